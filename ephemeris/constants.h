@@ -1,0 +1,39 @@
+// Constants shared by the ephemeris routines. Several are deliberately cut to
+// ten significant digits: the program has always reckoned with these values,
+// and every displayed result depends on them to the last digit.
+#pragma once
+
+namespace ephemeris::constants {
+
+// Full circle in radians: 2*pi cut to ten significant digits (2*pi is
+// 6.283185307179586). Turns revolutions into radians and back.
+constexpr double kFullCircle = 6.283185307;
+
+// One degree in radians, cut to ten significant digits (pi/180 is
+// 0.017453292519943295), so a right angle becomes 1.5707963268 rad.
+constexpr double kDegree = 0.01745329252;
+
+// Degrees per radian of the cut full circle: the double 360/6.283185307,
+// not 180/pi (57.29577951308232).
+constexpr double kDegreesPerRadian = 360.0 / kFullCircle;
+
+// Hours of right ascension per radian of the half angle used by the
+// half-angle formula: the double 48/6.283185307.
+constexpr double kHoursPerHalfAngleRadian = 48.0 / kFullCircle;
+
+// Hours of right ascension per radian of a full angle: 24/6.283185307.
+constexpr double kHoursPerRadian = 24.0 / kFullCircle;
+
+// Cosine and sine of the obliquity of the ecliptic (23.44 deg), cut to five
+// digits. They do not square-sum to exactly 1 (0.9999939...), which the
+// right-ascension routine has to allow for near 12 h.
+constexpr double kCosObliquity = 0.91748;
+constexpr double kSinObliquity = 0.39778;
+
+// Arcseconds per revolution and per radian.
+constexpr double kArcsecPerRevolution = 1296000.0;
+constexpr double kArcsecPerRadian = 206264.8062;
+
+constexpr double kHoursPerDay = 24.0;
+
+}  // namespace ephemeris::constants

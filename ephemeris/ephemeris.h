@@ -1,0 +1,54 @@
+// Zenitrion's ephemeris core: calendar, sidereal time, low-precision sun and
+// moon positions, horizon altitude and moon age. Pure functions on IEEE
+// doubles with no state; every routine evaluates its formula in a fixed order
+// so that results are reproducible to the last bit.
+#pragma once
+
+namespace ephemeris {
+
+// Fractional part mapped into one turn.
+//   x       any double with |x| < 2^63
+//   return  x minus its whole part toward zero, plus 1 when that is negative:
+//           [0, 1); exactly 1.0 for negative x of magnitude <= 2^-54
+double PosFrac(double x);
+
+// Modified Julian Date of a civil date and decimal hour. Dates up to
+// 1582-10-04 are Julian calendar, later ones Gregorian.
+//   day, month, year  calendar date (January and February are shifted to
+//                     months 13 and 14 of the previous year internally)
+//   hour              decimal hours since 0h of that date, not reduced
+//   return            days since 1858-11-17 0h
+double ModJulDatum(int day, int month, int year, double hour);
+
+// Local mean sidereal time (IAU 1982 GMST polynomial).
+//   mjd        Modified Julian Date, days
+//   longitude  degrees, subtracted as longitude/15 hours
+//   return     hours, in [0, 24) (exactly 24.0 in one rounding case)
+double LokSternzeit(double mjd, double longitude);
+
+// Sun position from a two-term equation of centre and a fixed obliquity.
+//   T    Julian centuries since J2000.0
+//   ra   (out) right ascension, hours, in [0, 24)
+//   dec  (out) declination, degrees
+void SonnePosition(double T, double& ra, double& dec);
+
+// Moon position from a 14-term longitude and 8-term latitude series.
+//   T    Julian centuries since J2000.0
+//   ra   (out) right ascension, hours, in [0, 24)
+//   dec  (out) declination, degrees
+void MondPosition(double T, double& ra, double& dec);
+
+// Altitude of an object above the horizon.
+//   ra        right ascension, hours
+//   dec       declination, degrees
+//   latitude  geographic latitude, degrees, north positive
+//   lst       local sidereal time, hours
+//   altitude  (out) degrees, in [-90, 90]
+void Hoehenwinkel(double ra, double dec, double latitude, double lst, double& altitude);
+
+// Moon age counted from a mean new moon.
+//   jd   Julian Date, days
+//   age  (out) days since the last mean new moon, in [0, 29.530588]
+void MondAlter(double jd, double& age);
+
+}  // namespace ephemeris

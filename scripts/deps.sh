@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, testing and running need,
+# but only those that are missing. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+zenitrion_packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
+  libgl-dev fonts-dejavu-core
+  libgtest-dev libbenchmark-dev
+  xvfb xauth
+)
+
+zenitrion_install_missing() {
+  local missing=()
+  local pkg
+  for pkg in "${zenitrion_packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  if ((${#missing[@]} == 0)); then
+    return 0
+  fi
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [[ $(id -u) -ne 0 ]]; then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+zenitrion_build() {
+  # $1: build folder; further arguments go to cmake's configure step.
+  local dir=$1
+  shift
+  cmake -S "$ZENITRION_ROOT" -B "$dir" "$@"
+  cmake --build "$dir" --parallel "$(nproc)"
+}
