@@ -1,0 +1,18 @@
+#include "observation/berechnungsdaten.h"
+
+#include <cstdint>
+
+namespace observation {
+
+Berechnungsdaten ErstelleBerechnungsdaten(Beobachtung& b) {
+  using std::to_string;
+  Berechnungsdaten daten;
+  daten.datum = "Datum: " + to_string(b.Tag) + "." + to_string(b.Monat) + "." + to_string(b.Jahr);
+  daten.zeit =
+      "Zeit: " + to_string(b.Stunde) + ":" + to_string(b.Minute) + ":" + to_string(b.Sekunde);
+  b.MondalterTage = static_cast<std::int32_t>(b.Mondalter);
+  daten.mondalter = "Mondalter: " + to_string(b.MondalterTage);
+  return daten;
+}
+
+}  // namespace observation

@@ -1,0 +1,45 @@
+// The built-in cities: the items of the city list and their coordinates.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace observation {
+
+struct Ort {
+  std::string_view name;  // UTF-8, as the city list shows it
+  double laenge;          // longitude, degrees, east positive
+  double breite;          // latitude, degrees, north positive
+};
+
+// The location table, in the order in which a chosen item is compared.
+inline constexpr std::array<Ort, 11> kOrte{{
+    {"Leipzig", 12.347317, 51.1927},
+    {"Schkeuditz", 12.392222, 51.395555},
+    {"Dresden", 13.782907, 51.112948},
+    {"Rostock", 12.140054, 54.088707},
+    {"Berlin", 13.454574, 52.515919},
+    {"München", 11.576006, 48.137079},
+    {"Paris", 2.3522219, 48.856614},
+    {"Moskau", 37.6173, 55.755826},
+    {"Nairobi", 36.8219462, -1.2920659},
+    {"Nordkap", 25.78366, 71.170953},
+    {"Kapstadt", 18.424055, -33.924869},
+}};
+
+// The items of the city list, in the order shown; the last one is empty and
+// has no table entry.
+inline constexpr std::array<std::string_view, 12> kOrtListe{
+    "Leipzig", "Schkeuditz", "Berlin", "Dresden", "Kapstadt", "Moskau",
+    "München", "Nairobi",    "Nordkap", "Paris",  "Rostock",  ""};
+
+// Looks the chosen list item up in the location table.
+//   gewaehlt  text of the chosen item, compared exactly and case-sensitively
+//   name      (out) set to the chosen text, whatever it is
+//   laenge    (out) the city's longitude, left as it was when nothing matches
+//   breite    (out) the city's latitude, left as it was when nothing matches
+void OrtsKoordinaten(std::string_view gewaehlt, std::string& name, double& laenge,
+                     double& breite);
+
+}  // namespace observation

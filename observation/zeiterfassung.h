@@ -1,0 +1,23 @@
+// Taking the chosen date and time over into the observation state.
+#pragma once
+
+#include "observation/beobachtung.h"
+
+namespace observation {
+
+// A civil date (Gregorian calendar) and a time of day to the millisecond.
+struct Zeitpunkt {
+  int jahr = 0;
+  int monat = 0;
+  int tag = 0;
+  int stunde = 0;
+  int minute = 0;
+  int sekunde = 0;
+  int msek = 0;
+};
+
+// Copies the date and the time of day into the state's seven date and time
+// fields; nothing else changes.
+void Zeituebernahme(Beobachtung& b, const Zeitpunkt& z);
+
+}  // namespace observation

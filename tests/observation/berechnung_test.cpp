@@ -1,0 +1,195 @@
+// The compute command's stages: read-out texts for worked cases, the fixed
+// sidereal-time corrections, the city lookup and the result summary.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "observation/berechnung.h"
+#include "observation/berechnungsdaten.h"
+#include "observation/orte.h"
+#include "observation/zeiterfassung.h"
+
+namespace {
+
+using namespace observation;
+
+// Every text one calculation produces, in the order the command forms them.
+struct ReadOuts {
+  std::string jd, lst, sternzeit, sonne, mond, datum, zeit, mondalter;
+};
+
+ReadOuts Compute(Beobachtung& b, std::string_view ort, bool mez) {
+  ReadOuts r;
+  r.jd = BerechneZeitbasis(b, ",");
+  OrtsKoordinaten(ort, b.OrtName, b.Laenge, b.Breite);
+  const SternzeitTexte lst = BerechneSternzeit(b, mez);
+  r.lst = lst.lst;
+  r.sternzeit = lst.sternzeit;
+  BerechneJahrhunderte(b);
+  const HoehenTexte hoehen = BerechneHoehen(b, ",");
+  r.sonne = hoehen.sonne;
+  r.mond = hoehen.mond;
+  BerechneMondalter(b);
+  const Berechnungsdaten daten = ErstelleBerechnungsdaten(b);
+  r.datum = daten.datum;
+  r.zeit = daten.zeit;
+  r.mondalter = daten.mondalter;
+  return r;
+}
+
+struct ComputeCase {
+  const char* why;
+  bool captured;
+  Zeitpunkt when;
+  bool mez;
+  ReadOuts expected;
+};
+
+class ComputeTest : public testing::TestWithParam<ComputeCase> {};
+
+TEST_P(ComputeTest, GivesTheReadOuts) {
+  const ComputeCase& c = GetParam();
+  Beobachtung b;
+  if (c.captured) {
+    Zeituebernahme(b, c.when);
+  }
+  const ReadOuts got = Compute(b, "Leipzig", c.mez);
+  const ReadOuts& want = c.expected;
+  // An empty expectation means the case does not pin that text down.
+  auto expectText = [&](const std::string& got, const std::string& wanted) {
+    if (!wanted.empty()) {
+      EXPECT_EQ(got, wanted) << c.why;
+    }
+  };
+  expectText(got.jd, want.jd);
+  expectText(got.lst, want.lst);
+  expectText(got.sternzeit, want.sternzeit);
+  expectText(got.sonne, want.sonne);
+  expectText(got.mond, want.mond);
+  expectText(got.datum, want.datum);
+  expectText(got.zeit, want.zeit);
+  expectText(got.mondalter, want.mondalter);
+}
+
+const Zeitpunkt kStartEdits{2018, 5, 5, 21, 2, 52, 91};  // the window's start values
+
+INSTANTIATE_TEST_SUITE_P(
+    Leipzig, ComputeTest,
+    testing::Values(
+        ComputeCase{"start values, MEZ", true, kStartEdits, true,
+                    {"2458244,37699", "LST: 11:47", "Sternzeit : 11:47", "Sonnenhöhe: -11°",
+                     "Mondhöhe: -32°", "Datum: 5.5.2018", "Zeit: 21:2:52", "Mondalter: 20"}},
+        ComputeCase{"start values, summer time", true, kStartEdits, false,
+                    {"2458244,37699", "LST: 10:47", "Sternzeit : 10:47", "Sonnenhöhe: -4°",
+                     "Mondhöhe: -41°", "Datum: 5.5.2018", "Zeit: 21:2:52", "Mondalter: 20"}},
+        ComputeCase{"noon, MEZ", true, {2018, 5, 5, 12, 0, 0, 0}, true,
+                    {"2458244", "LST: 2:42", "Sternzeit : 2:42", "Sonnenhöhe: 55°",
+                     "Mondhöhe: -30°", "Datum: 5.5.2018", "Zeit: 12:0:0", "Mondalter: 20"}},
+        ComputeCase{"noon, summer time", true, {2018, 5, 5, 12, 0, 0, 0}, false,
+                    {"2458244", "LST: 1:42", "Sternzeit : 1:42", "Sonnenhöhe: 53°",
+                     "Mondhöhe: -21°", "", "", ""}},
+        ComputeCase{"no capture since start", false, {}, true,
+                    {"1721025,5", "LST: 4:13", "Sternzeit : 4:13", "Sonnenhöhe: -60°",
+                     "Mondhöhe: -50°", "Datum: 0.0.0", "Zeit: 0:0:0", "Mondalter: 3"}},
+        ComputeCase{"corrected time passes 24 h", true, {2018, 5, 6, 9, 20, 0, 0}, true,
+                    {"2458244,88889", "LST: 0:06", "Sternzeit : 0:06", "", "", "", "", ""}},
+        ComputeCase{"corrected time below 0 h", true, {2018, 5, 6, 10, 10, 0, 0}, false,
+                    {"2458244,92361", "LST: 23:56", "Sternzeit : 23:56", "", "", "", "", ""}},
+        ComputeCase{"single-digit summary fields", true, {2021, 3, 1, 9, 5, 3, 0}, true,
+                    {"2459274,87851", "LST: 19:32", "Sternzeit : 19:32", "", "",
+                     "Datum: 1.3.2021", "Zeit: 9:5:3", ""}}));
+
+TEST(ComputeTest, StateAfterTheStartValues) {
+  Beobachtung b;
+  Zeituebernahme(b, kStartEdits);
+  Compute(b, "Leipzig", true);
+  EXPECT_NEAR(b.MJD, 58243.876990740, 1e-8);
+  EXPECT_NEAR(b.RaSonne, 2.857, 1e-3);
+  EXPECT_NEAR(b.DecSonne, 16.43, 1e-2);
+  EXPECT_NEAR(b.RaMond, 19.516, 1e-3);
+  EXPECT_NEAR(b.DecMond, -20.18, 1e-2);
+  EXPECT_NEAR(b.LetzteHoehe, -31.74, 1e-2) << "the moon's altitude, not the sun's";
+  EXPECT_NEAR(b.Mondalter, 20.395, 1e-3);
+  EXPECT_EQ(b.MondalterTage, 20);
+  EXPECT_EQ(b.MSek, 91);
+}
+
+TEST(ComputeTest, TwoRunsWithoutNewCaptureAgree) {
+  Beobachtung b;
+  Zeituebernahme(b, kStartEdits);
+  const ReadOuts first = Compute(b, "Leipzig", true);
+  const ReadOuts second = Compute(b, "Leipzig", true);
+  EXPECT_EQ(first.jd, second.jd);
+  EXPECT_EQ(first.lst, second.lst);
+  EXPECT_EQ(first.sonne, second.sonne);
+  EXPECT_EQ(first.mond, second.mond);
+  EXPECT_EQ(first.mondalter, second.mondalter);
+}
+
+TEST(SternzeitTest, MinutesAlwaysTwoDigitsNeverSixty) {
+  struct Row {
+    double lokSternzeitPlusKorrektur;  // what the corrected LST should come out as
+    const char* text;
+  };
+  // Drive BerechneSternzeit through a longitude that puts the raw sidereal
+  // time where we want it: at MJD 51544.5 and longitude 0 it is 18.6973745574 h.
+  for (const Row& row : {Row{11.0 + 5.5 / 60.0, "LST: 11:05"}, Row{0.105, "LST: 0:06"},
+                         Row{13.0 + 59.99 / 60.0, "LST: 13:59"}, Row{0.0 + 1e-9, "LST: 0:00"}}) {
+    Beobachtung b;
+    b.MJD = 51544.5;
+    const double raw = row.lokSternzeitPlusKorrektur - 0.65;
+    b.Laenge = (18.6973745574 - raw) * 15.0;
+    EXPECT_EQ(BerechneSternzeit(b, true).lst, row.text) << row.lokSternzeitPlusKorrektur;
+    EXPECT_GE(b.LST, 0.0);
+    EXPECT_LT(b.LST, 24.0);
+  }
+}
+
+TEST(OrtsKoordinatenTest, EveryListItemWithATableEntryFindsIt) {
+  for (const Ort& ort : kOrte) {
+    std::string name = "vorher";
+    double laenge = -1.0, breite = -1.0;
+    OrtsKoordinaten(ort.name, name, laenge, breite);
+    EXPECT_EQ(name, ort.name);
+    EXPECT_EQ(laenge, ort.laenge) << ort.name;
+    EXPECT_EQ(breite, ort.breite) << ort.name;
+  }
+  std::string name;
+  double laenge = 0.0, breite = 0.0;
+  OrtsKoordinaten("Paris", name, laenge, breite);
+  EXPECT_EQ(laenge, 2.3522219);
+  EXPECT_EQ(breite, 48.856614);
+}
+
+TEST(OrtsKoordinatenTest, UnknownTextKeepsThePreviousCoordinates) {
+  for (const char* text : {"", "leipzig", "Leipzig ", "MÜNCHEN"}) {
+    std::string name = "Leipzig";
+    double laenge = 12.5, breite = 51.5;
+    OrtsKoordinaten(text, name, laenge, breite);
+    EXPECT_EQ(name, text) << "the chosen text is kept whatever it is";
+    EXPECT_EQ(laenge, 12.5) << text;
+    EXPECT_EQ(breite, 51.5) << text;
+  }
+}
+
+TEST(OrtsKoordinatenTest, ListAndTableAgree) {
+  int mitEintrag = 0;
+  for (std::string_view item : kOrtListe) {
+    for (const Ort& ort : kOrte) {
+      mitEintrag += ort.name == item ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(mitEintrag, 11) << "each named item has exactly one entry";
+  EXPECT_EQ(kOrtListe.back(), "");
+}
+
+TEST(BerechnungsdatenTest, WholeDaysOfTheMoonAge) {
+  for (const auto& [alter, text] : {std::pair{29.5, "Mondalter: 29"}, {0.98, "Mondalter: 0"},
+                                    {20.395, "Mondalter: 20"}}) {
+    Beobachtung b;
+    b.Mondalter = alter;
+    EXPECT_EQ(ErstelleBerechnungsdaten(b).mondalter, text);
+  }
+}
+
+}  // namespace
