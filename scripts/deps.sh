@@ -6,7 +6,7 @@ set -euo pipefail
 zenitrion_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
-  libgl-dev fonts-dejavu-core
+  libgl-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
   xvfb xauth
 )

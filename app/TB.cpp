@@ -1,0 +1,144 @@
+#include "app/TB.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QKeySequence>
+#include <QLocale>
+
+#include "app/guarded.h"
+#include "observation/berechnung.h"
+#include "observation/berechnungsdaten.h"
+#include "observation/orte.h"
+#include "observation/zeiterfassung.h"
+#include "ui_TB.h"
+
+namespace {
+
+QString Text(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+
+// The start time of day keeps its milliseconds, which the stored layout's
+// time format cannot hold.
+constexpr int kStartMilliseconds = 91;
+
+}  // namespace
+
+THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::THeaderFooterwithNavigation>()) {
+  ui->setupUi(this);
+  const QTime start = ui->TimeEdit1->time();
+  ui->TimeEdit1->setTime(start.addMSecs(kStartMilliseconds));
+  BindActions();
+  FormCreate();
+}
+
+THeaderFooterwithNavigation::~THeaderFooterwithNavigation() = default;
+
+void THeaderFooterwithNavigation::FormCreate() {
+  ui->TabControl1->setCurrentIndex(0);
+  Bitmap = QImage();
+  Bitmap1 = QImage();
+  Beobachtung_.TbGesichert = false;
+  Beobachtung_.TkGesichert = false;
+  UpdateActions();
+}
+
+// Binds the page buttons to their actions, gives the actions their keys and
+// keeps the actions' states in step with the pages.
+void THeaderFooterwithNavigation::BindActions() {
+  ui->btnBack->setDefaultAction(ui->PreviousTabAction1);
+  ui->btnNext->setDefaultAction(ui->NextTabAction1);
+  ui->PreviousTabAction1->setShortcuts(
+      {QKeySequence(Qt::Key_Back), QKeySequence(Qt::ALT | Qt::Key_Left)});
+  ui->NextTabAction1->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Right)});
+  addActions({ui->PreviousTabAction1, ui->NextTabAction1, ui->TitleAction});
+
+  connect(ui->PreviousTabAction1, &QAction::triggered, this,
+          [this] { ui->TabControl1->slideTo(ui->TabControl1->currentIndex() - 1); });
+  connect(ui->NextTabAction1, &QAction::triggered, this,
+          [this] { ui->TabControl1->slideTo(ui->TabControl1->currentIndex() + 1); });
+  connect(ui->TabControl1, &QStackedWidget::currentChanged, this, [this] { UpdateActions(); });
+  connect(ui->TabControl1, &PageStack::slidingChanged, this, [this] { UpdateActions(); });
+}
+
+// Each page action is enabled exactly when it has a target page and no slide
+// is running; the title action follows the active page.
+void THeaderFooterwithNavigation::UpdateActions() {
+  const PageStack* pages = ui->TabControl1;
+  const int current = pages->currentIndex();
+  const bool idle = !pages->isSliding();
+  ui->PreviousTabAction1->setEnabled(idle && current > 0);
+  ui->NextTabAction1->setEnabled(idle && current >= 0 && current + 1 < pages->count());
+  TitleActionUpdate(ui->TitleAction);
+}
+
+void THeaderFooterwithNavigation::TitleActionUpdate(QObject* Sender) {
+  auto* action = qobject_cast<QAction*>(Sender);
+  if (action == nullptr) {
+    return;
+  }
+  const int current = ui->TabControl1->currentIndex();
+  action->setText(current >= 0 ? ui->TabControl1->pageText(current) : QString());
+}
+
+void THeaderFooterwithNavigation::SystimeBtnClick() {
+  app::RunGuarded(this, [this] {
+    const QDate date = ui->DateEdit1->date();
+    const QTime time = ui->TimeEdit1->time();
+    observation::Zeituebernahme(
+        Beobachtung_, {date.year(), date.month(), date.day(), time.hour(), time.minute(),
+                       time.second(), time.msec()});
+  });
+}
+
+void THeaderFooterwithNavigation::Button1Click() {
+  app::RunGuarded(this, [this] {
+    ui->DateEdit1->setDateTime(QDateTime::currentDateTime());
+    ui->TimeEdit1->setTime(QDateTime::currentDateTime().time());
+  });
+}
+
+void THeaderFooterwithNavigation::BerechBtnClick() {
+  app::RunGuarded(this, [this] {
+    observation::Beobachtung& b = Beobachtung_;
+    const std::string separator = DecimalSeparator();
+    ui->JDEdt->setText(Text(observation::BerechneZeitbasis(b, separator)));
+    observation::OrtsKoordinaten(ui->Ortcobox->currentText().toStdString(), b.OrtName, b.Laenge,
+                                 b.Breite);
+    const observation::SternzeitTexte sternzeit =
+        observation::BerechneSternzeit(b, ui->CheckBox1->isChecked());
+    ui->LstEdt->setText(Text(sternzeit.lst));
+    ui->TMSFMXMatrixLabel1->setText(Text(sternzeit.sternzeit));
+    observation::BerechneJahrhunderte(b);
+    const observation::HoehenTexte hoehen = observation::BerechneHoehen(b, separator);
+    ui->SohEdt->setText(Text(hoehen.sonne));
+    ui->MohEdt->setText(Text(hoehen.mond));
+    observation::BerechneMondalter(b);
+    ZeigeBerechnungsdaten();
+  });
+}
+
+// Fills the summary panel and the two moon-age fields.
+void THeaderFooterwithNavigation::ZeigeBerechnungsdaten() {
+  const observation::Berechnungsdaten daten = observation::ErstelleBerechnungsdaten(Beobachtung_);
+  ui->AusdatEdt->setText(Text(daten.datum));
+  ui->AuszeitEdt->setText(Text(daten.zeit));
+  ui->AushoeheEdt->setText(ui->SohEdt->text());
+  ui->MoonageEdt->setText(Text(daten.mondalter));
+  ui->AusMoonageEdt->setText(Text(daten.mondalter));
+}
+
+void THeaderFooterwithNavigation::zeichnenTK(double, double, double) {}
+
+void THeaderFooterwithNavigation::zeichnenMondphase(double) {}
+
+void THeaderFooterwithNavigation::KSneuBtnClick() {}
+
+void THeaderFooterwithNavigation::KsneuClick() {}
+
+void THeaderFooterwithNavigation::TbsonneClick() {}
+
+std::string THeaderFooterwithNavigation::DecimalSeparator() const {
+  return QLocale().decimalPoint().toStdString();
+}

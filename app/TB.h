@@ -1,0 +1,66 @@
+// The main window: a top bar with the title and the page buttons, two pages
+// holding every input, read-out and chart, and a footer. The layout lives in
+// TB.ui; the slots read the controls, call the observation and chart logic and
+// write the results back.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "observation/beobachtung.h"
+
+class QAction;
+
+namespace Ui {
+class THeaderFooterwithNavigation;
+}
+
+class THeaderFooterwithNavigation : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit THeaderFooterwithNavigation(QWidget* parent = nullptr);
+  ~THeaderFooterwithNavigation() override;
+
+  // The observation state of this window, for the whole run.
+  const observation::Beobachtung& beobachtung() const { return Beobachtung_; }
+
+  // Pristine copies of the sky dial and of the day-arc grid; empty until the
+  // first drawing on that chart.
+  const QImage& bitmap() const { return Bitmap; }
+  const QImage& bitmap1() const { return Bitmap1; }
+
+ public slots:
+  // Start-up: first page active at once, empty pristine copies, flags cleared.
+  void FormCreate();
+  // Sets the title action's text to the active page's caption.
+  void TitleActionUpdate(QObject* Sender);
+  // "Zeitübernahme": copies the date and time edits into the state.
+  void SystimeBtnClick();
+  // "Berechne": the whole calculation for the captured moment and chosen city.
+  void BerechBtnClick();
+  // Marks the earth, the sun and the moon on the sky dial.
+  //   Ras, Ram  right ascension of sun and moon, hours;  h  not used
+  void zeichnenTK(double Ras, double Ram, double h);
+  // "KS neu" on the first page: restores the unmarked sky dial.
+  void KSneuBtnClick();
+  // "KS neu" on the second page: restores the unmarked day-arc grid.
+  void KsneuClick();
+  // "TB-Sonne": plots the sun's altitude hour by hour on the day-arc grid.
+  void TbsonneClick();
+  // "Systemzeit": sets the date and time edits to now; captures nothing.
+  void Button1Click();
+
+ private:
+  void BindActions();
+  void UpdateActions();
+  void ZeigeBerechnungsdaten();
+  void zeichnenMondphase(double age);
+  std::string DecimalSeparator() const;
+
+  std::unique_ptr<Ui::THeaderFooterwithNavigation> ui;
+  observation::Beobachtung Beobachtung_;
+  QImage Bitmap;   // pristine sky dial
+  QImage Bitmap1;  // pristine day-arc grid
+};

@@ -1,0 +1,307 @@
+// The main window driven by object names, as a user drives it: the start
+// state, page navigation, time capture, the city list and the read-outs.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "app/TB.h"
+#include "app/widgets/matrixlabel.h"
+#include "app/widgets/pagestack.h"
+
+class TBTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<THeaderFooterwithNavigation> form;
+
+  template <class T>
+  T* control(const char* name) const {
+    T* found = form->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+      qFatal("no control %s", name);
+    }
+    return found;
+  }
+  QString text(const char* edit) const { return control<QLineEdit>(edit)->text(); }
+  void click(const char* button) { control<QAbstractButton>(button)->click(); }
+  PageStack* pages() const { return control<PageStack>("TabControl1"); }
+  void waitForPage(int index) {
+    QTRY_COMPARE(pages()->currentIndex(), index);
+    QTRY_VERIFY(!pages()->isSliding());
+  }
+  void capture(QDate date, QTime time) {
+    control<QDateEdit>("DateEdit1")->setDate(date);
+    control<QTimeEdit>("TimeEdit1")->setTime(time);
+    click("SystimeBtn");
+  }
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+  void init() {
+    form = std::make_unique<THeaderFooterwithNavigation>();
+    pages()->setSlideDuration(40);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void cleanup() { form.reset(); }
+
+  void startState_data();
+  void startState();
+  void startValuesAndLook();
+  void navigationSlidesBothWaysWithoutWrapping();
+  void backKeyAndAltArrows();
+  void captureCopiesTheEditsOnlyWhenAsked();
+  void systemzeitSetsTheEditsToNow();
+  void everyCityAndTheEmptyItem();
+  void readOuts_data();
+  void readOuts();
+  void twoCalculationsGiveTheSameTexts();
+};
+
+void TBTest::startState_data() {
+  QTest::addColumn<QString>("edit");
+  QTest::addColumn<QString>("startText");
+  const char* rows[][2] = {{"JDEdt", "Juldat"},          {"SohEdt", "So-Höhe"},
+                           {"MohEdt", "Mo-Höhe"},        {"LstEdt", "LST"},
+                           {"MoonageEdt", "Mo-Alter"},   {"AusdatEdt", "Datum"},
+                           {"AuszeitEdt", "Zeit"},       {"AushoeheEdt", "Höhe"},
+                           {"AusMoonageEdt", "Moonage"}};
+  for (const auto& row : rows) {
+    QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1]);
+  }
+}
+
+void TBTest::startState() {
+  QFETCH(QString, edit);
+  QFETCH(QString, startText);
+  QCOMPARE(control<QLineEdit>(edit.toLatin1().constData())->text(), startText);
+}
+
+void TBTest::startValuesAndLook() {
+  QCOMPARE(form->windowTitle(), QStringLiteral("HeaderFooter"));
+  QCOMPARE(control<QLabel>("ToolBarLabel")->text(), QStringLiteral("Zenitrion"));
+  QCOMPARE(control<QLabel>("Fusslabel")->text(), QStringLiteral("Zenitra V 2.4"));
+  QCOMPARE(control<QDateEdit>("DateEdit1")->date(), QDate(2018, 5, 5));
+  QCOMPARE(control<QDateEdit>("DateEdit1")->minimumDate(), QDate(100, 1, 1));
+  QCOMPARE(control<QDateEdit>("DateEdit1")->maximumDate(), QDate(9999, 12, 31));
+  QCOMPARE(control<QTimeEdit>("TimeEdit1")->time(), QTime(21, 2, 52, 91));
+  auto* cities = control<QComboBox>("Ortcobox");
+  QCOMPARE(cities->count(), 12);
+  QCOMPARE(cities->currentText(), QStringLiteral("Leipzig"));
+  QCOMPARE(cities->itemText(6), QStringLiteral("München"));
+  QCOMPARE(cities->itemText(11), QString());
+  QVERIFY(control<QCheckBox>("CheckBox1")->isChecked());
+  QCOMPARE(control<MatrixLabel>("TMSFMXMatrixLabel1")->text(), QStringLiteral("LST:"));
+  QVERIFY(control<QWidget>("Moon2Img")->isHidden());
+  QCOMPARE(control<QLabel>("OrtswahlBtn")->text(), QStringLiteral("Ortswahl"));
+
+  QCOMPARE(pages()->currentIndex(), 0);
+  QVERIFY(!control<QToolButton>("btnBack")->isEnabled());
+  QVERIFY(control<QToolButton>("btnNext")->isEnabled());
+  QCOMPARE(control<QToolButton>("btnBack")->text(), QStringLiteral("Back"));
+  QCOMPARE(control<QToolButton>("btnNext")->text(), QStringLiteral("Next"));
+  QCOMPARE(control<QAction>("TitleAction")->text(), QStringLiteral("Caption Tab Item #1"));
+
+  QCOMPARE(form->size(), QSize(395, 707));
+  QCOMPARE(control<QWidget>("SohEdt")->geometry(), QRect(240, 320, 113, 32));
+  QCOMPARE(control<QWidget>("Image1")->geometry(), QRect(24, 232, 200, 200));
+  QCOMPARE(control<QWidget>("TMSFMXMatrixLabel1")->geometry(), QRect(72, 264, 280, 30));
+  QCOMPARE(control<QWidget>("AusMoonageEdt")->geometry(), QRect(16, 96, 137, 32));
+  QCOMPARE(pages()->geometry(), QRect(0, 48, 395, 611));
+  QCOMPARE(control<QWidget>("btnNext")->geometry(), QRect(347, 0, 48, 48));
+
+  QCOMPARE(control<QLineEdit>("SohEdt")->palette().color(QPalette::Text), QColor(0xA5, 0x2A, 0x2A));
+  QCOMPARE(control<QLineEdit>("MohEdt")->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x8B));
+  QVERIFY(control<QLineEdit>("LstEdt")->font().bold());
+  QCOMPARE(control<QLabel>("OrtswahlBtn")->palette().color(QPalette::WindowText),
+           QColor(0x00, 0x00, 0x8B));
+
+  // Nothing is computed before "Berechne".
+  QCOMPARE(form->beobachtung().JD, 0.0);
+  QVERIFY(!form->beobachtung().TkGesichert);
+  QVERIFY(!form->beobachtung().TbGesichert);
+  QVERIFY(form->bitmap().isNull());
+  QVERIFY(form->bitmap1().isNull());
+}
+
+void TBTest::navigationSlidesBothWaysWithoutWrapping() {
+  auto* back = control<QToolButton>("btnBack");
+  auto* next = control<QToolButton>("btnNext");
+  back->click();  // disabled on the first page: nothing happens
+  QCOMPARE(pages()->currentIndex(), 0);
+  QVERIFY(!pages()->isSliding());
+
+  next->click();
+  QVERIFY(pages()->isSliding());
+  QVERIFY(!next->isEnabled());
+  QVERIFY(!back->isEnabled());
+  waitForPage(1);
+  QVERIFY(back->isEnabled());
+  QVERIFY(!next->isEnabled());
+  QCOMPARE(control<QLabel>("ToolBarLabel")->text(), QStringLiteral("Zenitrion"));
+  QCOMPARE(control<QAction>("TitleAction")->text(), QStringLiteral("Caption Tab Item #2"));
+
+  next->click();  // no wrap-around
+  QVERIFY(!pages()->isSliding());
+  QCOMPARE(pages()->currentIndex(), 1);
+
+  back->click();
+  waitForPage(0);
+  QVERIFY(!back->isEnabled());
+  QVERIFY(next->isEnabled());
+  QCOMPARE(control<QAction>("TitleAction")->text(), QStringLiteral("Caption Tab Item #1"));
+}
+
+void TBTest::backKeyAndAltArrows() {
+  QTest::keyClick(form.get(), Qt::Key_Back);  // on the first page: nothing
+  QCOMPARE(pages()->currentIndex(), 0);
+  QVERIFY(!pages()->isSliding());
+  QTest::keyClick(form.get(), Qt::Key_Right, Qt::AltModifier);
+  waitForPage(1);
+  QTest::keyClick(form.get(), Qt::Key_Back);
+  waitForPage(0);
+  QTest::keyClick(form.get(), Qt::Key_Right, Qt::AltModifier);
+  waitForPage(1);
+  QTest::keyClick(form.get(), Qt::Key_Left, Qt::AltModifier);
+  waitForPage(0);
+}
+
+void TBTest::captureCopiesTheEditsOnlyWhenAsked() {
+  click("SystimeBtn");
+  const observation::Beobachtung& b = form->beobachtung();
+  QCOMPARE(b.Tag, 5);
+  QCOMPARE(b.Monat, 5);
+  QCOMPARE(b.Jahr, 2018);
+  QCOMPARE(b.Stunde, 21);
+  QCOMPARE(b.Minute, 2);
+  QCOMPARE(b.Sekunde, 52);
+  QCOMPARE(b.MSek, 91);
+  QCOMPARE(b.JD, 0.0);  // capture computes nothing
+  QCOMPARE(text("JDEdt"), QStringLiteral("Juldat"));
+
+  control<QDateEdit>("DateEdit1")->setDate(QDate(2021, 3, 1));
+  control<QTimeEdit>("TimeEdit1")->setTime(QTime(9, 5, 3));
+  click("BerechBtn");
+  QCOMPARE(text("AusdatEdt"), QStringLiteral("Datum: 5.5.2018"));  // edits are not read
+  click("SystimeBtn");
+  click("BerechBtn");
+  QCOMPARE(text("AusdatEdt"), QStringLiteral("Datum: 1.3.2021"));
+  QCOMPARE(text("AuszeitEdt"), QStringLiteral("Zeit: 9:5:3"));
+}
+
+void TBTest::systemzeitSetsTheEditsToNow() {
+  click("SystimeBtn");
+  const QDateTime before = QDateTime::currentDateTime();
+  click("Button1");
+  const QDateTime after = QDateTime::currentDateTime();
+  const QDate date = control<QDateEdit>("DateEdit1")->date();
+  const QTime time = control<QTimeEdit>("TimeEdit1")->time();
+  QVERIFY(date == before.date() || date == after.date());
+  const QDateTime shown(date, time);
+  QVERIFY(shown >= before.addMSecs(-1) && shown <= after.addMSecs(1));
+  QCOMPARE(form->beobachtung().Jahr, 2018);  // the state is untouched
+}
+
+void TBTest::everyCityAndTheEmptyItem() {
+  auto* cities = control<QComboBox>("Ortcobox");
+  const struct {
+    const char* city;
+    double laenge;
+    double breite;
+  } rows[] = {{"Leipzig", 12.347317, 51.1927},       {"Schkeuditz", 12.392222, 51.395555},
+              {"Berlin", 13.454574, 52.515919},      {"Dresden", 13.782907, 51.112948},
+              {"Kapstadt", 18.424055, -33.924869},   {"Moskau", 37.6173, 55.755826},
+              {"München", 11.576006, 48.137079},     {"Nairobi", 36.8219462, -1.2920659},
+              {"Nordkap", 25.78366, 71.170953},      {"Paris", 2.3522219, 48.856614},
+              {"Rostock", 12.140054, 54.088707}};
+  // The empty item before any city has matched computes with 0 and 0.
+  cities->setCurrentIndex(11);
+  click("BerechBtn");
+  QCOMPARE(form->beobachtung().Laenge, 0.0);
+  QCOMPARE(form->beobachtung().Breite, 0.0);
+  for (int i = 0; i < 11; ++i) {
+    cities->setCurrentIndex(i);
+    click("BerechBtn");
+    QCOMPARE(QString::fromStdString(form->beobachtung().OrtName), QString::fromUtf8(rows[i].city));
+    QCOMPARE(form->beobachtung().Laenge, rows[i].laenge);
+    QCOMPARE(form->beobachtung().Breite, rows[i].breite);
+  }
+  cities->setCurrentIndex(11);
+  click("BerechBtn");
+  QCOMPARE(form->beobachtung().OrtName, std::string());
+  QCOMPARE(form->beobachtung().Laenge, 12.140054);  // keeps Rostock's coordinates
+  QCOMPARE(form->beobachtung().Breite, 54.088707);
+}
+
+void TBTest::readOuts_data() {
+  QTest::addColumn<QDateTime>("moment");  // invalid: no capture since start
+  QTest::addColumn<bool>("mez");
+  QTest::addColumn<QStringList>("expected");  // JD, LST, LED, sun, moon, date, time, moon age
+  const QDateTime start(QDate(2018, 5, 5), QTime(21, 2, 52, 91));
+  QTest::newRow("start values, MEZ")
+      << start << true
+      << QStringList{"2458244,37699", "LST: 11:47", "Sternzeit : 11:47", "Sonnenhöhe: -11°",
+                     "Mondhöhe: -32°", "Datum: 5.5.2018", "Zeit: 21:2:52", "Mondalter: 20"};
+  QTest::newRow("start values, summer time")
+      << start << false
+      << QStringList{"2458244,37699", "LST: 10:47", "Sternzeit : 10:47", "Sonnenhöhe: -4°",
+                     "Mondhöhe: -41°", "Datum: 5.5.2018", "Zeit: 21:2:52", "Mondalter: 20"};
+  QTest::newRow("no capture since start")
+      << QDateTime() << true
+      << QStringList{"1721025,5", "LST: 4:13", "Sternzeit : 4:13", "Sonnenhöhe: -60°",
+                     "Mondhöhe: -50°", "Datum: 0.0.0", "Zeit: 0:0:0", "Mondalter: 3"};
+  QTest::newRow("noon, summer time")
+      << QDateTime(QDate(2018, 5, 5), QTime(12, 0)) << false
+      << QStringList{"2458244", "LST: 1:42", "Sternzeit : 1:42", "Sonnenhöhe: 53°",
+                     "Mondhöhe: -21°", "Datum: 5.5.2018", "Zeit: 12:0:0", "Mondalter: 20"};
+  QTest::newRow("corrected time below 0 h")
+      << QDateTime(QDate(2018, 5, 6), QTime(10, 10)) << false
+      << QStringList{"2458244,92361", "LST: 23:56", "Sternzeit : 23:56"};
+}
+
+void TBTest::readOuts() {
+  QFETCH(QDateTime, moment);
+  QFETCH(bool, mez);
+  QFETCH(QStringList, expected);
+  if (moment.isValid()) {
+    capture(moment.date(), moment.time());
+  }
+  control<QCheckBox>("CheckBox1")->setChecked(mez);
+  click("BerechBtn");
+  const QStringList got{text("JDEdt"),
+                        text("LstEdt"),
+                        control<MatrixLabel>("TMSFMXMatrixLabel1")->text(),
+                        text("SohEdt"),
+                        text("MohEdt"),
+                        text("AusdatEdt"),
+                        text("AuszeitEdt"),
+                        text("MoonageEdt")};
+  QCOMPARE(got.mid(0, expected.size()), expected);
+  if (expected.size() == got.size()) {
+    QCOMPARE(text("AushoeheEdt"), text("SohEdt"));
+    QCOMPARE(text("AusMoonageEdt"), text("MoonageEdt"));
+  }
+}
+
+void TBTest::twoCalculationsGiveTheSameTexts() {
+  click("SystimeBtn");
+  click("BerechBtn");
+  const QStringList first{text("JDEdt"), text("LstEdt"), text("SohEdt"), text("MohEdt"),
+                          text("MoonageEdt")};
+  click("BerechBtn");
+  const QStringList second{text("JDEdt"), text("LstEdt"), text("SohEdt"), text("MohEdt"),
+                           text("MoonageEdt")};
+  QCOMPARE(second, first);
+}
+
+QTEST_MAIN(TBTest)
+#include "tb_test.moc"
