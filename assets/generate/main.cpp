@@ -1,0 +1,49 @@
+// zenitrion_pictures: draws the three built-in chart pictures and writes them
+// as PNG files.
+//
+//   zenitrion_pictures <folder> [TK] [Mondphasen] [Tagbogen_D]
+//
+// Without picture names all three are drawn. Needs a Qt platform for fonts;
+// run headless with QT_QPA_PLATFORM=offscreen.
+#include <QDir>
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "canvas.h"
+#include "day_arc_grid.h"
+#include "moon_phases.h"
+#include "sky_dial.h"
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  QStringList args = app.arguments();
+  if (args.size() < 2) {
+    std::fprintf(stderr, "usage: zenitrion_pictures <folder> [TK] [Mondphasen] [Tagbogen_D]\n");
+    return 2;
+  }
+  const QDir folder(args.at(1));
+  const QStringList wanted = args.mid(2);
+
+  const std::vector<std::pair<QString, std::function<QImage()>>> pictures = {
+      {QStringLiteral("TK"), pictures::drawSkyDial},
+      {QStringLiteral("Mondphasen"), pictures::drawMoonPhaseRing},
+      {QStringLiteral("Tagbogen_D"), pictures::drawDayArcGrid},
+  };
+  int written = 0;
+  for (const auto& [name, draw] : pictures) {
+    if (!wanted.isEmpty() && !wanted.contains(name)) continue;
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    if (!pictures::writeOpaquePng(draw(), path)) return 1;
+    std::printf("wrote %s\n", qPrintable(QDir::toNativeSeparators(path)));
+    ++written;
+  }
+  if (written == 0) {
+    std::fprintf(stderr, "no such picture: %s\n", qPrintable(wanted.join(u' ')));
+    return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,282 @@
+#include "sky_dial.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "canvas.h"
+#include "zodiac_glyphs.h"
+
+namespace pictures {
+
+namespace {
+
+constexpr int kSize = 428;
+// The dial's centre is the point (212, 212). Code that draws on the dial or
+// samples it may count that point in painter coordinates (pixel corners at
+// whole numbers) or as a pixel index (pixel centres at whole numbers); placing
+// the circles a quarter pixel down and to the right of the painter's
+// (212, 212) keeps them within a quarter pixel of the centre either way.
+const QPointF kCentre(212.25, 212.25);
+const QColor kPaper(255, 255, 255);
+const QColor kInk(0, 0, 0);
+
+// Circles, radius in px, from the outside in.
+constexpr double kBorderRadius = 199.6;
+constexpr double kHourCircleRadius = 180.5;
+constexpr double kConstellationInnerRadius = 154.4;
+constexpr double kSunEntryInnerRadius = 124.7;
+constexpr double kSignInnerRadius = 103.4;
+constexpr double kSignDateInnerRadius = 76.8;
+
+// Line widths, px. Heavy circles are about 4 px; thin ones are about half as
+// wide, enough to stay a visible line when the dial is shown at less than
+// half size and to cover the pixel under their nominal radius.
+constexpr double kHeavyLine = 4.0;
+constexpr double kThinLine = 2.2;
+constexpr double kSeparatorLine = 1.1;
+
+// Hour ring: ticks stand outward on the hour circle; labels fill the space
+// between the tick ends and the inner edge of the border.
+constexpr double kTickLength = 4.0;
+constexpr int kHourLabelPx = 14;
+// The ascender of the "h" rises 0.4 px above the capitals: the middle of the
+// capitals sits that much below the middle of the free band.
+constexpr double kHourLabelMiddle =
+    (kHourCircleRadius + kTickLength + kBorderRadius - kHeavyLine / 2) / 2 - 0.4;
+
+// Constellation ring: names centred between the hour circle and its inner
+// circle; names too long for their sector are set on two lines.
+constexpr int kNamePx = 15;
+constexpr int kTwoLineNamePx = 12;
+constexpr int kSmallestNamePx = 8;
+constexpr double kNameMiddle = (kHourCircleRadius + kConstellationInnerRadius) / 2;
+constexpr double kNameLineStep = 11.0;  // baseline to baseline of two-line names
+constexpr double kNameSideMarginPx = 3.0;
+
+// Sun-entry ring: a sun symbol on each constellation boundary, its date below
+// it toward the centre. Radius 146, where the program later paints the sun,
+// runs through the symbols.
+constexpr double kSunSymbolRadius = 147.2;
+constexpr double kSunSymbolOuter = 4.6;  // about 9 px across
+constexpr double kSunSymbolDot = 2.2;    // covers radius 145 to 149.4
+constexpr double kSunSymbolLine = 1.3;
+constexpr int kSunDatePx = 13;
+constexpr double kSunDateMiddle = 134.8;
+constexpr double kDateGapPx = 5.0;  // least free space between neighbouring dates
+
+// Sign ring: glyphs upright in the middle of their 30° sectors.
+constexpr double kGlyphRadius = (kSignInnerRadius + kSunEntryInnerRadius - kHeavyLine / 2) / 2;
+constexpr double kGlyphHalfSize = 7.4;
+constexpr double kGlyphLine = 1.6;
+
+// Sign-date ring: each date just counter-clockwise of the boundary where its
+// sign begins.
+constexpr int kSignDatePx = 13;
+constexpr double kSignDateMiddle = (kSignDateInnerRadius + kHeavyLine / 2 + kSignInnerRadius) / 2;
+constexpr double kSignDateGapPx = 3.5;
+
+// Screen angle of a right-ascension hour: 0h at the top, counter-clockwise.
+double hourAngle(double hours) { return 90.0 + 15.0 * hours; }
+
+double degreesForArc(double px, double radius) {
+  return px / radius * 180.0 / 3.14159265358979323846;
+}
+
+struct Constellation {
+  double boundaryHours;  // where the sun enters it, on the hour scale
+  const char16_t* entryDate;
+  QStringList nameLines;
+};
+
+const std::array<Constellation, 13>& constellations() {
+  static const std::array<Constellation, 13> table = {{
+      {1.7, u"18.4.", {QStringLiteral("Widder")}},
+      {3.3, u"13.5.", {QStringLiteral("Stier")}},
+      {5.9, u"21.6.", {QStringLiteral("Zwillinge")}},
+      {7.85, u"20.7.", {QStringLiteral("Krebs")}},
+      {9.1, u"10.8.", {QStringLiteral("Löwe")}},
+      {11.25, u"16.9.", {QStringLiteral("Jungfrau")}},
+      {14.1, u"30.10.", {QStringLiteral("Waage")}},
+      {15.6, u"22.11.", {QStringLiteral("Skor-"), QStringLiteral("pion")}},
+      {16.3, u"29.11.", {QStringLiteral("Schlangen-"), QStringLiteral("träger")}},
+      {17.7, u"18.12.", {QStringLiteral("Schütze")}},
+      {20.2, u"19.1.", {QStringLiteral("Steinbock")}},
+      {22.05, u"16.2.", {QStringLiteral("Wasser-"), QStringLiteral("mann")}},
+      {23.5, u"12.3.", {QStringLiteral("Fische")}},
+  }};
+  return table;
+}
+
+// Date on which the sun enters the sign that begins at 0h, 2h, … 22h.
+constexpr std::array<const char16_t*, kZodiacSignCount> kSignEntryDates = {
+    u"21.3.", u"21.4.",  u"21.5.",  u"22.6.",  u"23.7.", u"23.8.",
+    u"23.9.", u"23.10.", u"22.11.", u"21.12.", u"20.1.", u"19.2."};
+
+void strokeCircle(QPainter& painter, double radius, double width) {
+  painter.setPen(QPen(kInk, width));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(kCentre, radius, radius);
+}
+
+void strokeRadial(QPainter& painter, double angleDeg, double from, double to, double width) {
+  painter.setPen(QPen(kInk, width, Qt::SolidLine, Qt::FlatCap));
+  painter.drawLine(polar(kCentre, from, angleDeg), polar(kCentre, to, angleDeg));
+}
+
+void drawCircles(QPainter& painter) {
+  for (double radius : {kHourCircleRadius, kConstellationInnerRadius, kSignInnerRadius})
+    strokeCircle(painter, radius, kThinLine);
+  for (double radius : {kBorderRadius, kSunEntryInnerRadius, kSignDateInnerRadius})
+    strokeCircle(painter, radius, kHeavyLine);
+}
+
+void drawHourRing(QPainter& painter) {
+  painter.setFont(dejaVu(kHourLabelPx, QFont::Bold, true));
+  for (int hour = 0; hour < 24; ++hour) {
+    const double angle = hourAngle(hour);
+    strokeRadial(painter, angle, kHourCircleRadius, kHourCircleRadius + kTickLength, kThinLine);
+    painter.setPen(kInk);
+    drawArcText(painter, kCentre, kHourLabelMiddle, angle, QStringLiteral("%1h").arg(hour),
+                readableFacing(angle));
+  }
+}
+
+void drawConstellationRing(QPainter& painter) {
+  const auto& table = constellations();
+  const double separatorEnd = kSunSymbolRadius + kSunSymbolOuter + 0.5;
+  for (const Constellation& c : table)
+    strokeRadial(painter, hourAngle(c.boundaryHours), kHourCircleRadius, separatorEnd,
+                 kSeparatorLine);
+
+  painter.setPen(kInk);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const double begin = table[i].boundaryHours;
+    double end = table[(i + 1) % table.size()].boundaryHours;
+    if (end < begin) end += 24.0;
+    const double middle = hourAngle((begin + end) / 2);
+    const ArcFacing facing = readableFacing(middle);
+    const QStringList& lines = table[i].nameLines;
+    // About where each line lies: the first outermost for outward text,
+    // innermost for inward text.
+    auto lineRadius = [&](int line) {
+      const double offset = (line - (lines.size() - 1) / 2.0) * kNameLineStep;
+      return facing == ArcFacing::Outward ? kNameMiddle - offset : kNameMiddle + offset;
+    };
+    // The largest size up to the ring's size whose lines all fit between the separators.
+    const double sectorDeg = (end - begin) * 15.0;
+    int px = lines.size() == 1 ? kNamePx : kTwoLineNamePx;
+    for (; px > kSmallestNamePx; --px) {
+      painter.setFont(dejaVu(px, QFont::Bold, true));
+      bool fits = true;
+      for (int line = 0; line < lines.size(); ++line) {
+        const double r = lineRadius(line);
+        fits = fits &&
+               arcTextSpanDeg(painter, lines[line], r) + 2 * degreesForArc(kNameSideMarginPx, r) <=
+                   sectorDeg;
+      }
+      if (fits) break;
+    }
+    drawArcTextLines(painter, kCentre, kNameMiddle, middle, lines, kNameLineStep, facing);
+  }
+}
+
+void drawSunSymbol(QPainter& painter, QPointF centre) {
+  painter.setPen(QPen(kInk, kSunSymbolLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(centre, kSunSymbolOuter - kSunSymbolLine / 2,
+                      kSunSymbolOuter - kSunSymbolLine / 2);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kInk);
+  painter.drawEllipse(centre, kSunSymbolDot, kSunSymbolDot);
+}
+
+// Centres of labels placed around a circle in increasing angle, each spanning
+// spans[i] degrees, pushed apart symmetrically until neighbours keep at least
+// minGapDeg between their edges. (The pair across 0h is far apart on the dial
+// and is not compared.)
+std::vector<double> spreadLabels(std::vector<double> centres, const std::vector<double>& spans,
+                                 double minGapDeg) {
+  for (int pass = 0; pass < 20; ++pass) {
+    bool moved = false;
+    for (std::size_t i = 0; i + 1 < centres.size(); ++i) {
+      const double overlap =
+          (spans[i] + spans[i + 1]) / 2 + minGapDeg - (centres[i + 1] - centres[i]);
+      if (overlap > 1e-6) {
+        centres[i] -= overlap / 2;
+        centres[i + 1] += overlap / 2;
+        moved = true;
+      }
+    }
+    if (!moved) break;
+  }
+  return centres;
+}
+
+void drawSunEntryRing(QPainter& painter) {
+  const auto& table = constellations();
+  for (const Constellation& c : table)
+    drawSunSymbol(painter, polar(kCentre, kSunSymbolRadius, hourAngle(c.boundaryHours)));
+
+  painter.setFont(dejaVu(kSunDatePx, QFont::Bold, true));
+  std::vector<double> centres, spans;
+  for (const Constellation& c : table) {
+    centres.push_back(hourAngle(c.boundaryHours));
+    spans.push_back(arcTextSpanDeg(painter, QString::fromUtf16(c.entryDate), kSunDateMiddle));
+  }
+  centres = spreadLabels(centres, spans, degreesForArc(kDateGapPx, kSunDateMiddle));
+  painter.setPen(kInk);
+  for (std::size_t i = 0; i < table.size(); ++i)
+    drawArcText(painter, kCentre, kSunDateMiddle, centres[i],
+                QString::fromUtf16(table[i].entryDate), readableFacing(centres[i]));
+}
+
+void drawSignRing(QPainter& painter) {
+  for (int sign = 0; sign < kZodiacSignCount; ++sign)
+    strokeRadial(painter, hourAngle(2.0 * sign), kSignDateInnerRadius, kSunEntryInnerRadius,
+                 kSeparatorLine);
+
+  QPen glyphPen(kInk, kGlyphLine, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  for (int sign = 0; sign < kZodiacSignCount; ++sign) {
+    const QPointF at = polar(kCentre, kGlyphRadius, hourAngle(2.0 * sign + 1.0));
+    QTransform place;
+    place.translate(at.x(), at.y());
+    place.scale(kGlyphHalfSize, kGlyphHalfSize);
+    painter.setPen(glyphPen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(place.map(zodiacGlyph(static_cast<ZodiacSign>(sign))));
+  }
+}
+
+void drawSignDateRing(QPainter& painter) {
+  painter.setFont(dejaVu(kSignDatePx, QFont::Bold, true));
+  painter.setPen(kInk);
+  const double gap = degreesForArc(kSignDateGapPx, kSignDateMiddle);
+  for (int sign = 0; sign < kZodiacSignCount; ++sign) {
+    const QString date = QString::fromUtf16(kSignEntryDates[sign]);
+    const double span = arcTextSpanDeg(painter, date, kSignDateMiddle);
+    const double middle = hourAngle(2.0 * sign) + gap + span / 2;
+    drawArcText(painter, kCentre, kSignDateMiddle, middle, date, readableFacing(middle));
+  }
+}
+
+}  // namespace
+
+QImage drawSkyDial() {
+  QImage image = newOpaqueImage(kSize, kSize, kPaper);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  drawCircles(painter);
+  drawHourRing(painter);
+  drawConstellationRing(painter);
+  drawSunEntryRing(painter);
+  drawSignRing(painter);
+  drawSignDateRing(painter);
+  return image;
+}
+
+}  // namespace pictures

@@ -1,0 +1,15 @@
+// The three built-in chart pictures, embedded in the program.
+#pragma once
+
+#include <QImage>
+#include <QStringView>
+
+namespace assets {
+
+// The built-in picture of that name ("TK", "Mondphasen", "Tagbogen_D") at its
+// own pixel size, opaque, in QImage::Format_ARGB32; a null QImage for an
+// unknown name. Names are case-sensitive. Every call returns a fresh copy that
+// the caller may paint on.
+QImage picture(QStringView name);
+
+}  // namespace assets
