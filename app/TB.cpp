@@ -6,6 +6,11 @@
 #include <QLocale>
 
 #include "app/guarded.h"
+#include "assets/pictures.h"
+#include "charts/himmelsscheibe.h"
+#include "charts/mondring.h"
+#include "charts/tagbogen.h"
+#include "charts/urbild.h"
 #include "observation/berechnung.h"
 #include "observation/berechnungsdaten.h"
 #include "observation/orte.h"
@@ -29,6 +34,7 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget* parent)
   ui->setupUi(this);
   const QTime start = ui->TimeEdit1->time();
   ui->TimeEdit1->setTime(start.addMSecs(kStartMilliseconds));
+  LoadPictures();
   BindActions();
   FormCreate();
 }
@@ -42,6 +48,16 @@ void THeaderFooterwithNavigation::FormCreate() {
   Beobachtung_.TbGesichert = false;
   Beobachtung_.TkGesichert = false;
   UpdateActions();
+}
+
+// Puts the built-in pictures into the image controls; the hidden Moon2Img
+// keeps the unmarked moon-phase ring.
+void THeaderFooterwithNavigation::LoadPictures() {
+  ui->Image1->setBitmap(assets::picture(u"TK"));
+  const QImage mondphasen = assets::picture(u"Mondphasen");
+  ui->Moon2Img->setBitmap(mondphasen);
+  ui->MoonImg->setBitmap(mondphasen);
+  ui->Imagetb1->setBitmap(assets::picture(u"Tagbogen_D"));
 }
 
 // Binds the page buttons to their actions, gives the actions their keys and
@@ -114,12 +130,14 @@ void THeaderFooterwithNavigation::BerechBtnClick() {
     const observation::HoehenTexte hoehen = observation::BerechneHoehen(b, separator);
     ui->SohEdt->setText(Text(hoehen.sonne));
     ui->MohEdt->setText(Text(hoehen.mond));
+    zeichnenTK(b.RaSonne, b.RaMond, b.LetzteHoehe);
     observation::BerechneMondalter(b);
     ZeigeBerechnungsdaten();
   });
 }
 
-// Fills the summary panel and the two moon-age fields.
+// Fills the summary panel and the two moon-age fields, then marks the moon's
+// age on the moon-phase ring.
 void THeaderFooterwithNavigation::ZeigeBerechnungsdaten() {
   const observation::Berechnungsdaten daten = observation::ErstelleBerechnungsdaten(Beobachtung_);
   ui->AusdatEdt->setText(Text(daten.datum));
@@ -127,17 +145,50 @@ void THeaderFooterwithNavigation::ZeigeBerechnungsdaten() {
   ui->AushoeheEdt->setText(ui->SohEdt->text());
   ui->MoonageEdt->setText(Text(daten.mondalter));
   ui->AusMoonageEdt->setText(Text(daten.mondalter));
+  zeichnenMondphase(Beobachtung_.Mondalter);
 }
 
-void THeaderFooterwithNavigation::zeichnenTK(double, double, double) {}
+void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*/) {
+  charts::SichereUrbild(ui->Image1->bitmap(), Bitmap, Beobachtung_.TkGesichert);
+  QImage dial = ui->Image1->bitmap();
+  charts::ZeichneHimmelsscheibe(dial, Ras, Ram, Beobachtung_.MarkX, Beobachtung_.MarkY);
+  ui->Image1->setBitmap(dial);
+}
 
-void THeaderFooterwithNavigation::zeichnenMondphase(double) {}
+// Restores the unmarked ring from Moon2Img and marks the moon's age on it.
+void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
+  ui->MoonImg->setBitmap(ui->Moon2Img->bitmap());
+  QImage ring = ui->MoonImg->bitmap();
+  charts::ZeichneMondalter(ring, age, Beobachtung_.MondalterTage, Beobachtung_.MarkX,
+                           Beobachtung_.MarkY);
+  ui->MoonImg->setBitmap(ring);
+}
 
-void THeaderFooterwithNavigation::KSneuBtnClick() {}
+void THeaderFooterwithNavigation::KSneuBtnClick() {
+  app::RunGuarded(this, [this] {
+    if (Beobachtung_.TkGesichert) {
+      ui->Image1->setBitmap(Bitmap);
+    }
+  });
+}
 
-void THeaderFooterwithNavigation::KsneuClick() {}
+void THeaderFooterwithNavigation::KsneuClick() {
+  app::RunGuarded(this, [this] {
+    if (Beobachtung_.TbGesichert) {
+      ui->Imagetb1->setBitmap(Bitmap1);
+    }
+  });
+}
 
-void THeaderFooterwithNavigation::TbsonneClick() {}
+void THeaderFooterwithNavigation::TbsonneClick() {
+  app::RunGuarded(this, [this] {
+    charts::SichereUrbild(ui->Imagetb1->bitmap(), Bitmap1, Beobachtung_.TbGesichert);
+    ui->OrtswahlBtn->setText(Text(Beobachtung_.OrtName));
+    QImage grid = ui->Imagetb1->bitmap();
+    charts::ZeichneTagbogen(grid, Beobachtung_);
+    ui->Imagetb1->setBitmap(grid);
+  });
+}
 
 std::string THeaderFooterwithNavigation::DecimalSeparator() const {
   return QLocale().decimalPoint().toStdString();

@@ -53,6 +53,7 @@ class THeaderFooterwithNavigation : public QWidget {
   void Button1Click();
 
  private:
+  void LoadPictures();
   void BindActions();
   void UpdateActions();
   void ZeigeBerechnungsdaten();

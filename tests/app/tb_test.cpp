@@ -14,8 +14,11 @@
 #include <memory>
 
 #include "app/TB.h"
+#include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
 #include "app/widgets/pagestack.h"
+#include "charts/himmelsscheibe.h"
+#include "charts/mondring.h"
 
 class TBTest : public QObject {
   Q_OBJECT
@@ -37,6 +40,13 @@ class TBTest : public QObject {
   void waitForPage(int index) {
     QTRY_COMPARE(pages()->currentIndex(), index);
     QTRY_VERIFY(!pages()->isSliding());
+  }
+  QImage bitmap(const char* image) const { return control<ImageView>(image)->bitmap(); }
+  // Runs one calculation for a moment and city, as the user does.
+  void calculate(QDate date, QTime time, int city = 0) {
+    capture(date, time);
+    control<QComboBox>("Ortcobox")->setCurrentIndex(city);
+    click("BerechBtn");
   }
   void capture(QDate date, QTime time) {
     control<QDateEdit>("DateEdit1")->setDate(date);
@@ -65,6 +75,12 @@ class TBTest : public QObject {
   void readOuts_data();
   void readOuts();
   void twoCalculationsGiveTheSameTexts();
+  void picturesAreLoadedAtTheirSizes();
+  void calculationMarksDialAndRing();
+  void skyDialCollectsDotsUntilKsNeu();
+  void ksNeuBeforeAnyDrawingDoesNothing();
+  void eachKsNeuRestoresOnlyItsOwnChart();
+  void dayArcPlotsTheCapturedDay();
 };
 
 void TBTest::startState_data() {
@@ -301,6 +317,123 @@ void TBTest::twoCalculationsGiveTheSameTexts() {
   const QStringList second{text("JDEdt"), text("LstEdt"), text("SohEdt"), text("MohEdt"),
                            text("MoonageEdt")};
   QCOMPARE(second, first);
+}
+
+void TBTest::picturesAreLoadedAtTheirSizes() {
+  QCOMPARE(bitmap("Image1").size(), QSize(428, 428));
+  QCOMPARE(bitmap("MoonImg").size(), QSize(400, 400));
+  QCOMPARE(bitmap("Moon2Img").size(), QSize(400, 400));
+  QCOMPARE(bitmap("Imagetb1").size(), QSize(1000, 400));
+  QCOMPARE(bitmap("MoonImg"), bitmap("Moon2Img"));
+}
+
+void TBTest::calculationMarksDialAndRing() {
+  const QImage pristineRing = bitmap("Moon2Img");
+  calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
+  const observation::Beobachtung& b = form->beobachtung();
+  const QImage dial = bitmap("Image1");
+  QCOMPARE(dial.pixel(212, 212), 0xFF00008Bu);  // earth
+  QCOMPARE(dial.pixel(charts::SonnenPunkt(b.RaSonne)), 0xFFDAA520u);
+  QCOMPARE(dial.pixel(charts::MondPunkt(b.RaMond)), 0xFFC0C0C0u);
+  const QPoint marker = charts::MondalterPunkt(b.Mondalter);
+  QCOMPARE(QPoint(b.MarkX, b.MarkY), marker);  // the ring is drawn last
+  QCOMPARE(bitmap("MoonImg").pixel(marker), 0xFFFFFF00u);
+  QCOMPARE(b.MondalterTage, 20);
+  QVERIFY(b.TkGesichert);
+  QVERIFY(!b.TbGesichert);
+  QCOMPARE(form->bitmap().size(), QSize(428, 428));
+
+  // A second calculation leaves one marker only, that of the second.
+  calculate(QDate(2021, 11, 5), QTime(12, 0));
+  const QImage ring = bitmap("MoonImg");
+  const QPoint second = charts::MondalterPunkt(form->beobachtung().Mondalter);
+  QCOMPARE(ring.pixel(second), 0xFFFFFF00u);
+  QCOMPARE(ring.pixel(marker), pristineRing.pixel(marker));
+  QCOMPARE(bitmap("Moon2Img"), pristineRing);
+}
+
+void TBTest::skyDialCollectsDotsUntilKsNeu() {
+  const QImage pristine = bitmap("Image1");
+  calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
+  const QPoint sun1 = charts::SonnenPunkt(form->beobachtung().RaSonne);
+  const QPoint moon1 = charts::MondPunkt(form->beobachtung().RaMond);
+  calculate(QDate(2021, 11, 5), QTime(12, 0));
+  const QPoint sun2 = charts::SonnenPunkt(form->beobachtung().RaSonne);
+  const QPoint moon2 = charts::MondPunkt(form->beobachtung().RaMond);
+  QImage dial = bitmap("Image1");
+  for (const QPoint& sun : {sun1, sun2}) {
+    QCOMPARE(dial.pixel(sun), 0xFFDAA520u);
+  }
+  for (const QPoint& moon : {moon1, moon2}) {
+    QCOMPARE(dial.pixel(moon), 0xFFC0C0C0u);
+  }
+  click("KSneuBtn");
+  QCOMPARE(bitmap("Image1"), pristine);
+  click("KSneuBtn");
+  QCOMPARE(bitmap("Image1"), pristine);  // twice is the same as once
+  calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
+  dial = bitmap("Image1");
+  QCOMPARE(dial.pixel(sun1), 0xFFDAA520u);
+  QCOMPARE(dial.pixel(sun2), pristine.pixel(sun2));
+  QCOMPARE(form->bitmap(), pristine);  // no new copy was taken
+}
+
+void TBTest::ksNeuBeforeAnyDrawingDoesNothing() {
+  const QImage dial = bitmap("Image1");
+  const QImage grid = bitmap("Imagetb1");
+  click("KSneuBtn");
+  click("Ksneu");
+  QCOMPARE(bitmap("Image1"), dial);
+  QCOMPARE(bitmap("Imagetb1"), grid);
+  QVERIFY(form->bitmap().isNull());
+  QVERIFY(form->bitmap1().isNull());
+}
+
+void TBTest::eachKsNeuRestoresOnlyItsOwnChart() {
+  const QImage pristineGrid = bitmap("Imagetb1");
+  calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
+  click("Tbsonne");
+  const QImage dial = bitmap("Image1");
+  const QImage grid = bitmap("Imagetb1");
+  const QImage ring = bitmap("MoonImg");
+  QVERIFY(grid != pristineGrid);
+
+  click("Ksneu");
+  QCOMPARE(bitmap("Imagetb1"), pristineGrid);
+  QCOMPARE(bitmap("Image1"), dial);
+  QCOMPARE(bitmap("MoonImg"), ring);
+
+  click("Tbsonne");
+  click("KSneuBtn");
+  QCOMPARE(bitmap("Imagetb1"), grid);
+  QVERIFY(bitmap("Image1") != dial);
+  QCOMPARE(bitmap("MoonImg"), ring);
+}
+
+void TBTest::dayArcPlotsTheCapturedDay() {
+  // TB-Sonne before any calculation: the label becomes empty and the dots
+  // follow the sun at MJD 0, longitude 0, latitude 0.
+  const QImage pristine = bitmap("Imagetb1");
+  click("Tbsonne");
+  QCOMPARE(control<QLabel>("OrtswahlBtn")->text(), QString());
+  QCOMPARE(bitmap("Imagetb1").pixel(30, 235), 0xFFDAA520u);
+  QCOMPARE(bitmap("Imagetb1").pixel(940, 258), 0xFFDAA520u);
+  QCOMPARE(form->bitmap1(), pristine);
+  click("Ksneu");
+
+  calculate(QDate(2021, 3, 20), QTime(12, 0), 0);
+  const QString lst = text("LstEdt");
+  click("Tbsonne");
+  QCOMPARE(control<QLabel>("OrtswahlBtn")->text(), QStringLiteral("Leipzig"));
+  const QImage grid = bitmap("Imagetb1");
+  const int rows[] = {232, 233, 232, 227, 221, 212, 203, 194, 185, 176, 168, 161, 157, 156,
+                      157, 162, 169, 177, 186, 195, 204, 213, 221, 228, 232, 233, 231};
+  for (int dot = 0; dot < 27; ++dot) {
+    QCOMPARE(grid.pixel(30 + 35 * dot, rows[dot]), 0xFFDAA520u);
+    QCOMPARE(grid.pixel(30 + 35 * dot, rows[dot] - 7), pristine.pixel(30 + 35 * dot, rows[dot] - 7));
+  }
+  QVERIFY(qAbs(form->beobachtung().LST - 13.0979814083) < 1e-9);
+  QCOMPARE(text("LstEdt"), lst);  // read-outs untouched
 }
 
 QTEST_MAIN(TBTest)

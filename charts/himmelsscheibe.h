@@ -1,0 +1,29 @@
+// Marking the earth, the sun and the moon on the sky dial picture (428 x 428,
+// centre 212, 212), in its own pixels.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <cstdint>
+
+namespace charts {
+
+// Centre of the sun's dot for a right ascension, on the circle of radius 146
+// through the sun symbols: 0 h at the top, hours counter-clockwise.
+//   ras  hours (any value: the angle runs on around the circle)
+QPoint SonnenPunkt(double ras);
+
+// Centre of the moon's dot, on the circle of radius 48 around the earth.
+//   ram  hours
+QPoint MondPunkt(double ram);
+
+// Paints the earth disc with its label "ERDE", then the sun's dot, then the
+// moon's dot; later paint covers earlier paint.
+//   dial  the sky dial picture, painted in place
+//   ras   sun right ascension, hours;  ram  moon right ascension, hours
+//   markX, markY  (out) centre of the sun's dot while it is painted, then of
+//                 the moon's dot
+void ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, std::int32_t& markX,
+                           std::int32_t& markY);
+
+}  // namespace charts

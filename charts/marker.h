@@ -1,0 +1,24 @@
+// Marker colours and the one drawing primitive the charts use: a filled disc.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+
+class QPainter;
+
+namespace charts {
+
+// Colours, 32-bit ARGB.
+inline constexpr QRgb claDarkblue = 0xFF00008B;   // earth disc and its label
+inline constexpr QRgb claGoldenrod = 0xFFDAA520;  // sun dots
+inline constexpr QRgb claSilver = 0xFFC0C0C0;     // moon dot
+inline constexpr QRgb claYellow = 0xFFFFFF00;     // moon-age marker
+
+// Fills the disc inscribed in the rectangle from (left, top) to (right,
+// bottom), picture pixels: solid, no outline, anti-aliased, fully opaque.
+void FillDisc(QPainter& painter, int left, int top, int right, int bottom, QRgb colour);
+
+// Fills the disc inscribed in the square centre +- half, as FillDisc.
+void FillDot(QPainter& painter, QPoint centre, int half, QRgb colour);
+
+}  // namespace charts

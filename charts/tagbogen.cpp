@@ -1,0 +1,51 @@
+#include "charts/tagbogen.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "charts/marker.h"
+#include "ephemeris/ephemeris.h"
+
+namespace charts {
+
+namespace {
+
+constexpr int kFirstColumn = 30;   // column of the 0 h dot, at the altitude axis
+constexpr int kColumnStep = 35;    // pixels per hour
+constexpr double kZeroRow = 195.0;  // row of altitude 0, 1 px per degree upward
+constexpr int kDotHalf = 5;         // dots are discs of diameter 10
+
+// One hour in days, added to the running day value after each dot; the sum
+// is accumulated, not recomputed, so hour 24 is a hair short of the next day.
+constexpr double kHourInDays = 0.041666666666666664;
+
+}  // namespace
+
+QPoint TagbogenPunkt(int dot, double altitude) {
+  return QPoint(kFirstColumn + kColumnStep * dot, static_cast<int>(kZeroRow - altitude));
+}
+
+std::array<QPoint, kTagbogenPunkte> TagbogenPunkte(observation::Beobachtung& b) {
+  std::array<QPoint, kTagbogenPunkte> centres;
+  double day = std::trunc(b.MJD);  // 0 h of the captured date
+  for (int dot = 0; dot < kTagbogenPunkte; ++dot) {
+    b.LST = ephemeris::LokSternzeit(day, b.Laenge);
+    ephemeris::SonnePosition(b.T, b.RaSonne, b.DecSonne);
+    double altitude = 0.0;
+    ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST, altitude);
+    centres[static_cast<std::size_t>(dot)] = TagbogenPunkt(dot, altitude);
+    day = day + kHourInDays;
+  }
+  return centres;
+}
+
+void ZeichneTagbogen(QImage& grid, observation::Beobachtung& b) {
+  const std::array<QPoint, kTagbogenPunkte> centres = TagbogenPunkte(b);
+  QPainter painter(&grid);
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (const QPoint& centre : centres) {
+    FillDot(painter, centre, kDotHalf, claGoldenrod);
+  }
+}
+
+}  // namespace charts

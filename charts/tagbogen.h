@@ -1,0 +1,31 @@
+// Plotting the sun's altitude hour by hour on the day-arc grid picture
+// (1000 x 400), in its own pixels.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <array>
+
+#include "observation/beobachtung.h"
+
+namespace charts {
+
+// Number of hourly dots: 0 h of the captured date to 2 h of the next day.
+inline constexpr int kTagbogenPunkte = 27;
+
+// Centre of a day-arc dot: 35 px per hour from column 30, 1 px per degree
+// upward from row 195 (the plot's own scale, not the grid's ruling).
+//   dot       0 to 26, the hour after 0 h of the captured date
+//   altitude  degrees
+QPoint TagbogenPunkt(int dot, double altitude);
+
+// Centres of the 27 dots of the sun's altitude for the date of the state's
+// MJD (from 0 h, cut toward zero), at the city's Laenge and Breite, with the
+// sun fixed at its position for T and the plain sidereal time of each hour.
+// Leaves LST, RaSonne and DecSonne as the last hour's values.
+std::array<QPoint, kTagbogenPunkte> TagbogenPunkte(observation::Beobachtung& b);
+
+// Paints the 27 goldenrod dots of TagbogenPunkte onto the day-arc grid.
+void ZeichneTagbogen(QImage& grid, observation::Beobachtung& b);
+
+}  // namespace charts

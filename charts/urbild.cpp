@@ -1,0 +1,13 @@
+#include "charts/urbild.h"
+
+namespace charts {
+
+void SichereUrbild(const QImage& chart, QImage& pristine, bool& saved) {
+  if (!saved) {
+    // A deep copy: later painting on the chart must not reach the copy.
+    pristine = chart.copy();
+  }
+  saved = true;
+}
+
+}  // namespace charts

@@ -1,0 +1,13 @@
+// Keeping and restoring the unmarked state of a chart picture.
+#pragma once
+
+#include <QImage>
+
+namespace charts {
+
+// Saves the chart as it stands into `pristine` the first time it is called
+// for that chart (while `saved` is false), then marks it saved. Called before
+// anything is painted on the chart, so the copy is the unmarked picture.
+void SichereUrbild(const QImage& chart, QImage& pristine, bool& saved);
+
+}  // namespace charts

@@ -1,0 +1,186 @@
+// Marker placement and painting on the chart pictures: dot centres with the
+// cut angle constants and truncation, colours at the centre, the day arc's
+// own scale and the moon-age marker on its ring.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "charts/himmelsscheibe.h"
+#include "charts/marker.h"
+#include "charts/mondring.h"
+#include "charts/tagbogen.h"
+#include "charts/urbild.h"
+#include "ephemeris/ephemeris.h"
+#include "observation/beobachtung.h"
+
+namespace {
+
+using charts::claDarkblue;
+using charts::claGoldenrod;
+using charts::claSilver;
+using charts::claYellow;
+
+QImage Blank(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+struct DotCase {
+  double hours;
+  QPoint centre;
+  const char* why;
+};
+
+class SonnenPunktTest : public testing::TestWithParam<DotCase> {};
+
+TEST_P(SonnenPunktTest, LiesWhereTheDialSaysAndIsPainted) {
+  const DotCase& c = GetParam();
+  EXPECT_EQ(charts::SonnenPunkt(c.hours), c.centre) << c.why;
+  QImage dial = Blank(428, 428);
+  std::int32_t x = 0, y = 0;
+  charts::ZeichneHimmelsscheibe(dial, c.hours, 3.0, x, y);
+  // Pixels on every side of the centre lie well inside the dot.
+  for (const QPoint& p : {c.centre, c.centre - QPoint(1, 1)}) {
+    EXPECT_EQ(dial.pixel(p), claGoldenrod) << c.why;
+  }
+  EXPECT_EQ(dial.pixel(c.centre + QPoint(6, 0)), 0xFFFFFFFF) << c.why << ": diameter 10 only";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dial, SonnenPunktTest,
+    testing::Values(DotCase{0.0, {212, 66}, "0 h at the top"},
+                    DotCase{6.0, {66, 212}, "6 h at the left"},
+                    DotCase{12.0, {212, 358}, "12 h at the bottom"},
+                    DotCase{18.0, {358, 211}, "18 h: y is 211.9999999978, cut to 211"},
+                    DotCase{2.5, {123, 96}, ""},
+                    DotCase{7.25, {73, 258}, ""},
+                    DotCase{18.7529872305, {355, 183}, "the sun at 2000-01-01 12h"}));
+
+class MondPunktTest : public testing::TestWithParam<DotCase> {};
+
+TEST_P(MondPunktTest, LiesOnTheSmallCircle) {
+  const DotCase& c = GetParam();
+  EXPECT_EQ(charts::MondPunkt(c.hours), c.centre) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dial, MondPunktTest,
+                         testing::Values(DotCase{0.0, {212, 164}, ""},
+                                         DotCase{6.0, {164, 212}, ""},
+                                         DotCase{12.0, {212, 260}, ""},
+                                         DotCase{18.0, {260, 211}, "truncated as the sun's"}));
+
+TEST(HimmelsscheibeTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
+  QImage dial = Blank(428, 428);
+  std::int32_t markX = 0, markY = 0;
+  charts::ZeichneHimmelsscheibe(dial, 2.5, 12.0, markX, markY);
+  EXPECT_EQ(QPoint(markX, markY), QPoint(212, 260)) << "the moon's dot is painted last";
+  EXPECT_EQ(dial.pixel(212, 212), claDarkblue) << "earth disc";
+  EXPECT_EQ(dial.pixel(203, 212), claDarkblue) << "earth disc, radius 10";
+  EXPECT_EQ(dial.pixel(212, 260), claSilver) << "moon dot";
+  EXPECT_EQ(dial.pixel(123, 96), claGoldenrod) << "sun dot";
+  // The label "ERDE" is dark blue, inside its rectangle.
+  int labelPixels = 0;
+  for (int y = 230; y < 250; ++y) {
+    for (int x = 167; x < 257; ++x) {
+      labelPixels += dial.pixel(x, y) == claDarkblue ? 1 : 0;
+    }
+  }
+  EXPECT_GT(labelPixels, 20);
+}
+
+struct AgeCase {
+  double age;
+  QPoint centre;
+  int wholeDays;
+  const char* why;
+};
+
+class MondalterTest : public testing::TestWithParam<AgeCase> {};
+
+TEST_P(MondalterTest, MarkerCentreAndWholeDays) {
+  const AgeCase& c = GetParam();
+  QImage ring(400, 400, QImage::Format_ARGB32);
+  ring.fill(Qt::black);
+  std::int32_t tage = -1, markX = 0, markY = 0;
+  charts::ZeichneMondalter(ring, c.age, tage, markX, markY);
+  EXPECT_EQ(QPoint(markX, markY), c.centre) << c.why;
+  EXPECT_EQ(tage, c.wholeDays) << c.why;
+  EXPECT_EQ(ring.pixel(c.centre), claYellow) << c.why;
+  EXPECT_EQ(ring.pixel(c.centre + QPoint(8, 0)), claYellow) << c.why << ": diameter 20";
+  EXPECT_EQ(ring.pixel(c.centre + QPoint(11, 0)), 0xFF000000) << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ring, MondalterTest,
+    testing::Values(AgeCase{0.0, {346, 200}, 0, "new moon at the right"},
+                    AgeCase{3.75, {303, 96}, 3, ""},
+                    AgeCase{7.5, {199, 54}, 7, "x is 199.9999999993, cut to 199"},
+                    AgeCase{11.25, {96, 96}, 11, ""},
+                    AgeCase{15.0, {54, 200}, 15, "full moon at the left"},
+                    AgeCase{18.75, {96, 303}, 18, ""},
+                    AgeCase{22.5, {200, 346}, 22, ""},
+                    AgeCase{26.25, {303, 303}, 26, ""},
+                    AgeCase{0.6721499596533475, {344, 179}, 0, "2021-11-05 12h"},
+                    AgeCase{29.53058799, {345, 214}, 29, "largest age: just below the new moon"}));
+
+// Day-arc rows as the plot computes them, for a state left by a calculation.
+std::vector<int> TagbogenRows(observation::Beobachtung& b) {
+  QImage grid = Blank(1000, 400);
+  charts::ZeichneTagbogen(grid, b);
+  std::vector<int> rows;
+  for (int dot = 0; dot < charts::kTagbogenPunkte; ++dot) {
+    const int x = 30 + 35 * dot;
+    // Rows y - 4 to y + 3 lie wholly inside a dot centred on row y.
+    int first = -1, last = -1;
+    for (int y = 0; y < 400; ++y) {
+      if (grid.pixel(x, y) == claGoldenrod) {
+        first = first < 0 ? y : first;
+        last = y;
+      }
+    }
+    const int row = first < 0 ? -1 : (first + last + 1) / 2;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(TagbogenTest, LeipzigAtTheMarchEquinox) {
+  observation::Beobachtung b;
+  b.Laenge = 12.347317;
+  b.Breite = 51.1927;
+  b.MJD = 59293.5;  // 2021-03-20 12:00
+  b.T = (b.MJD + 2400000.5 - 2451545.0) / 36525.0;
+  const std::vector<int> expected{232, 233, 232, 227, 221, 212, 203, 194, 185,
+                                  176, 168, 161, 157, 156, 157, 162, 169, 177,
+                                  186, 195, 204, 213, 221, 228, 232, 233, 231};
+  EXPECT_EQ(TagbogenRows(b), expected);
+  EXPECT_NEAR(b.LST, 13.0979814083, 1e-9) << "the plain sidereal time of the last dot";
+  EXPECT_NEAR(b.RaSonne, 0.0066421750, 1e-9);
+  EXPECT_NEAR(b.DecSonne, 0.0431964052, 1e-9);
+  EXPECT_EQ(charts::TagbogenPunkt(13, 38.8456), QPoint(485, 156)) << "the highest dot";
+}
+
+TEST(TagbogenTest, BeforeAnyCalculation) {
+  observation::Beobachtung b;
+  const std::vector<int> expected{235, 247, 257, 261, 257, 248, 235, 222, 208,
+                                  195, 181, 167, 154, 142, 132, 128, 132, 142,
+                                  154, 167, 181, 195, 209, 222, 235, 248, 258};
+  EXPECT_EQ(TagbogenRows(b), expected);
+  EXPECT_NEAR(b.LST, 5.7885669392, 1e-9);
+}
+
+TEST(UrbildTest, CopiesOnlyTheFirstTimeAndIsIndependent) {
+  QImage chart = Blank(4, 4);
+  QImage pristine;
+  bool saved = false;
+  charts::SichereUrbild(chart, pristine, saved);
+  EXPECT_TRUE(saved);
+  ASSERT_EQ(pristine.size(), QSize(4, 4));
+  chart.setPixel(1, 1, claYellow);
+  EXPECT_EQ(pristine.pixel(1, 1), 0xFFFFFFFF) << "painting on the chart leaves the copy";
+  charts::SichereUrbild(chart, pristine, saved);
+  EXPECT_EQ(pristine.pixel(1, 1), 0xFFFFFFFF) << "no second copy";
+}
+
+}  // namespace
