@@ -51,13 +51,14 @@ void THeaderFooterwithNavigation::FormCreate() {
 }
 
 // Puts the built-in pictures into the image controls; the hidden Moon2Img
-// keeps the unmarked moon-phase ring.
+// keeps the unmarked moon-phase ring. The pictures of the second page are
+// read from the resources when first needed.
 void THeaderFooterwithNavigation::LoadPictures() {
   ui->Image1->setBitmap(assets::picture(u"TK"));
-  const QImage mondphasen = assets::picture(u"Mondphasen");
-  ui->Moon2Img->setBitmap(mondphasen);
-  ui->MoonImg->setBitmap(mondphasen);
-  ui->Imagetb1->setBitmap(assets::picture(u"Tagbogen_D"));
+  const auto mondphasen = [] { return assets::picture(u"Mondphasen"); };
+  ui->Moon2Img->setBitmapLoader(mondphasen);
+  ui->MoonImg->setBitmapLoader(mondphasen);
+  ui->Imagetb1->setBitmapLoader([] { return assets::picture(u"Tagbogen_D"); });
 }
 
 // Binds the page buttons to their actions, gives the actions their keys and

@@ -9,17 +9,26 @@
 
 namespace app {
 
-// Runs handler(); on an exception shows its message in a critical message box
-// over parent. Whatever the handler changed before the exception stays.
+// Shows an error message in a critical message box over parent. The box is
+// window-modal but does not block: the handler that failed returns at once,
+// and the box deletes itself when closed.
+inline void ShowError(QWidget* parent, const QString& message) {
+  auto* box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Zenitrion"), message,
+                              QMessageBox::Ok, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
+
+// Runs handler(); an exception escaping it is shown with its message.
+// Whatever the handler changed before the exception stays.
 template <class Handler>
 void RunGuarded(QWidget* parent, Handler&& handler) {
   try {
     std::forward<Handler>(handler)();
   } catch (const std::exception& error) {
-    QMessageBox::critical(parent, QStringLiteral("Zenitrion"), QString::fromUtf8(error.what()));
+    ShowError(parent, QString::fromUtf8(error.what()));
   } catch (...) {
-    QMessageBox::critical(parent, QStringLiteral("Zenitrion"),
-                          QStringLiteral("Unbekannter Fehler"));
+    ShowError(parent, QStringLiteral("Unbekannter Fehler"));
   }
 }
 

@@ -4,9 +4,16 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
+
+#include "app/TB.h"
 
 namespace app {
 
+namespace {
+
+// Loads Qt's own translations for the user's language, so that standard
+// dialogs speak German under a German locale.
 void InstallTranslations(QApplication& application) {
   auto* translator = new QTranslator(&application);
   if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -15,6 +22,27 @@ void InstallTranslations(QApplication& application) {
   } else {
     delete translator;
   }
+}
+
+}  // namespace
+
+int RunProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& afterShow) {
+  std::unique_ptr<QApplication> application;
+  std::unique_ptr<THeaderFooterwithNavigation> HeaderFooterwithNavigation;
+  try {
+    application = std::make_unique<QApplication>(argc, argv);
+    InstallTranslations(*application);
+    HeaderFooterwithNavigation = std::make_unique<THeaderFooterwithNavigation>();
+    HeaderFooterwithNavigation->show();
+    if (afterShow) {
+      afterShow(*HeaderFooterwithNavigation);
+    }
+  } catch (...) {
+    return kStartupFailure;
+  }
+  const int exitCode = QApplication::exec();
+  HeaderFooterwithNavigation.reset();  // the window goes before the application
+  return exitCode;
 }
 
 }  // namespace app

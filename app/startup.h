@@ -1,15 +1,21 @@
-// The program's start-up steps, shared by main() and the start-up benchmark.
+// The program's start-up and event loop, shared by main() and by the
+// start-up benchmark so that both start exactly alike.
 #pragma once
 
-class QApplication;
+#include <functional>
+
+class QWidget;
 
 namespace app {
 
 // Exit code when an exception escapes the start-up.
 inline constexpr int kStartupFailure = 217;
 
-// Loads Qt's own translations for the user's language, so that standard
-// dialogs speak German under a German locale.
-void InstallTranslations(QApplication& application);
+// Creates the application, loads Qt's translations for the user's language,
+// creates and shows the main window, calls afterShow with it (if given) and
+// runs the event loop until the window is closed.
+//   return  the event loop's exit code (0 when the window is closed), or
+//           kStartupFailure when an exception escapes the start-up
+int RunProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& afterShow = {});
 
 }  // namespace app

@@ -1,6 +1,11 @@
 #include "assets/pictures.h"
 
+#include <QResource>
 #include <QString>
+#include <QtEndian>
+#include <cstring>
+
+#include "assets/rawpixels/rawpixels.h"
 
 // The resource file is compiled into this static library. Registering it
 // explicitly here makes the linker keep its object file in every program that
@@ -15,11 +20,39 @@ static void registerPictureResources() {
 
 namespace assets {
 
+namespace {
+
+quint32 HeaderWord(const uchar* data, int index) {
+  return qFromLittleEndian<quint32>(data + 4 * (index + 1));
+}
+
+}  // namespace
+
 QImage picture(QStringView name) {
   if (name != u"TK" && name != u"Mondphasen" && name != u"Tagbogen_D") return {};
   registerPictureResources();
-  const QImage image(QStringLiteral(":/pictures/") + name.toString() + QStringLiteral(".png"));
-  return image.convertToFormat(QImage::Format_ARGB32);
+  const QResource resource(QStringLiteral(":/pictures/") + name.toString());
+  const uchar* data = resource.data();
+  if (data == nullptr || resource.size() < rawpixels::kHeaderBytes ||
+      resource.compressionAlgorithm() != QResource::NoCompression ||
+      std::memcmp(data, rawpixels::kMagic, sizeof rawpixels::kMagic) != 0) {
+    return {};
+  }
+  const int width = static_cast<int>(HeaderWord(data, 0));
+  const int height = static_cast<int>(HeaderWord(data, 1));
+  const qsizetype bytesPerLine = HeaderWord(data, 2);
+  if (resource.size() < rawpixels::kHeaderBytes + bytesPerLine * height) {
+    return {};
+  }
+  // A copy of our own: resource data need not be aligned as QImage wants,
+  // and the caller may paint on the picture. The pictures are opaque, so
+  // their ARGB32 words read the same as RGB32.
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(image.scanLine(y), data + rawpixels::kHeaderBytes + y * bytesPerLine,
+                static_cast<std::size_t>(width) * 4);
+  }
+  return image;
 }
 
 }  // namespace assets

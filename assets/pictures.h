@@ -7,9 +7,10 @@
 namespace assets {
 
 // The built-in picture of that name ("TK", "Mondphasen", "Tagbogen_D") at its
-// own pixel size, opaque, in QImage::Format_ARGB32; a null QImage for an
-// unknown name. Names are case-sensitive. Every call returns a fresh copy that
-// the caller may paint on.
+// own pixel size, opaque, in QImage::Format_RGB32 (0xffRRGGBB, the fastest
+// format to paint on and to scale); a null QImage for an unknown name. Names
+// are case-sensitive. Every call returns a fresh copy that the caller may
+// paint on.
 QImage picture(QStringView name);
 
 }  // namespace assets

@@ -50,8 +50,10 @@ MoonSeries EvaluateMoonSeries(double T) {
   dl = dl + std::sin(l - 2.0 * d) * -4586.0;
   dl = dl + std::sin(2.0 * d) * 2370.0;
   dl = dl + std::sin(2.0 * l) * 769.0;
-  dl = dl + std::sin(ls) * -668.0;
-  dl = dl + std::sin(2.0 * f) * -412.0;
+  const double sinLs = std::sin(ls);
+  dl = dl + sinLs * -668.0;
+  const double sin2F = std::sin(2.0 * f);
+  dl = dl + sin2F * -412.0;
   dl = dl + std::sin(2.0 * l - 2.0 * d) * -212.0;
   dl = dl + std::sin((l + ls) - 2.0 * d) * -206.0;
   dl = dl + std::sin(l + 2.0 * d) * 192.0;
@@ -63,7 +65,7 @@ MoonSeries EvaluateMoonSeries(double T) {
 
   // Argument of latitude corrected by the longitude perturbations.
   const double s =
-      f + ((dl + std::sin(2.0 * f) * 412.0) + std::sin(ls) * 541.0) / constants::kArcsecPerRadian;
+      f + ((dl + sin2F * 412.0) + sinLs * 541.0) / constants::kArcsecPerRadian;
   const double h = f - 2.0 * d;
 
   // Latitude terms beyond the main one, arcseconds, summed in row order.
@@ -90,8 +92,9 @@ void MondPosition(double T, double& ra, double& dec) {
                       kArcsecPerRadian;
 
   // Direction on the ecliptic, then turned about the equinox line.
-  const double x = std::cos(beta) * std::cos(lambda);
-  const double v = std::cos(beta) * std::sin(lambda);
+  const double cosBeta = std::cos(beta);
+  const double x = cosBeta * std::cos(lambda);
+  const double v = cosBeta * std::sin(lambda);
   const double w = std::sin(beta);
   const double y = v * kCosObliquity - w * kSinObliquity;
   const double z = v * kSinObliquity + w * kCosObliquity;

@@ -27,9 +27,10 @@ void SonnePosition(double T, double& ra, double& dec) {
       ((m / kFullCircle) + ((T * kSecularTerm + dl) / kArcsecPerRevolution)) + kLongitudeConstant;
   const double l = PosFrac(u) * kFullCircle;  // ecliptic longitude, radians
 
+  const double sinL = std::sin(l);
   const double x = std::cos(l);
-  const double y = std::sin(l) * kCosObliquity;
-  const double z = std::sin(l) * kSinObliquity;
+  const double y = sinL * kCosObliquity;
+  const double z = sinL * kSinObliquity;
   detail::EquatorialFromDirection(x, y, z, ra, dec);
 }
 

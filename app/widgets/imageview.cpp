@@ -5,15 +5,35 @@
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {}
 
-QImage ImageView::bitmap() const { return bitmap_; }
+QImage ImageView::bitmap() const {
+  loadPending();
+  return bitmap_;
+}
 
 void ImageView::setBitmap(const QImage& image) {
+  pendingLoad_ = nullptr;
   bitmap_ = image;
   scaled_ = QPixmap();
   update();
 }
 
+void ImageView::setBitmapLoader(std::function<QImage()> load) {
+  pendingLoad_ = std::move(load);
+  bitmap_ = QImage();
+  scaled_ = QPixmap();
+  update();
+}
+
+void ImageView::loadPending() const {
+  if (pendingLoad_) {
+    const std::function<QImage()> load = std::move(pendingLoad_);
+    pendingLoad_ = nullptr;
+    bitmap_ = load();
+  }
+}
+
 void ImageView::paintEvent(QPaintEvent*) {
+  loadPending();
   if (bitmap_.isNull() || width() <= 0 || height() <= 0) return;
   QPainter painter(this);
   const qreal dpr = painter.device()->devicePixelRatioF();

@@ -6,14 +6,17 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <stdexcept>
 
 #include "app/TB.h"
+#include "app/guarded.h"
 #include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
 #include "app/widgets/pagestack.h"
@@ -81,6 +84,8 @@ class TBTest : public QObject {
   void ksNeuBeforeAnyDrawingDoesNothing();
   void eachKsNeuRestoresOnlyItsOwnChart();
   void dayArcPlotsTheCapturedDay();
+  void errorInAHandlerIsShownAndTheProgramGoesOn();
+  void everyControlHasAnAccessibleName();
 };
 
 void TBTest::startState_data() {
@@ -434,6 +439,33 @@ void TBTest::dayArcPlotsTheCapturedDay() {
   }
   QVERIFY(qAbs(form->beobachtung().LST - 13.0979814083) < 1e-9);
   QCOMPARE(text("LstEdt"), lst);  // read-outs untouched
+}
+
+void TBTest::errorInAHandlerIsShownAndTheProgramGoesOn() {
+  app::RunGuarded(form.get(), [] { throw std::runtime_error("Testfehler"); });
+  auto* box = form->findChild<QMessageBox*>();
+  QVERIFY(box != nullptr);
+  QCOMPARE(box->text(), QStringLiteral("Testfehler"));
+  QCOMPARE(box->icon(), QMessageBox::Critical);
+  box->close();
+  QTRY_VERIFY(form->findChild<QMessageBox*>() == nullptr);
+  click("SystimeBtn");
+  click("BerechBtn");
+  QCOMPARE(text("AusdatEdt"), QStringLiteral("Datum: 5.5.2018"));
+}
+
+void TBTest::everyControlHasAnAccessibleName() {
+  const QStringList controls{
+      "ToolBarLabel", "btnBack",  "btnNext",   "SystimeBtn",    "BerechBtn",  "DateEdit1",
+      "TimeEdit1",    "JDEdt",    "Ortcobox",  "Image1",        "SohEdt",     "MohEdt",
+      "LstEdt",       "KSneuBtn", "MoonageEdt", "Button1",      "CheckBox1",  "Imagetb1",
+      "Tbsonne",      "Ksneu",    "OrtswahlBtn", "Pn_Aktdaten", "Lbl_Aktdat", "AusdatEdt",
+      "AuszeitEdt",   "AushoeheEdt", "AusMoonageEdt", "MoonImg", "TMSFMXClock1",
+      "TMSFMXMatrixLabel1", "Fusslabel"};
+  for (const QString& name : controls) {
+    QVERIFY2(!control<QWidget>(name.toLatin1().constData())->accessibleName().isEmpty(),
+             qPrintable(name));
+  }
 }
 
 QTEST_MAIN(TBTest)

@@ -460,3 +460,17 @@ TEST_F(DayArcGridTest, PlusAndMinus90DegreeLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The embedded pixels are exactly those of the committed PNG files.
+TEST(EmbeddedPictures, MatchTheCommittedPngFiles) {
+  for (const char* name : {"TK", "Mondphasen", "Tagbogen_D"}) {
+    const QString file = QStringLiteral(ZENITRION_ASSETS_DIR "/%1.png").arg(QLatin1String(name));
+    const QImage png = QImage(file).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(png.isNull()) << name;
+    EXPECT_EQ(assets::picture(QString::fromLatin1(name)), png) << name;
+  }
+}
+
+}  // namespace

@@ -32,6 +32,7 @@ class ImageViewTest : public QObject {
   void fitsCentred();
   void nullBitmapPaintsNothing();
   void devicePixelsAreCopiedOneToOne();
+  void loaderRunsOnceWhenFirstNeeded();
 };
 
 void ImageViewTest::bitmapIsACopy() {
@@ -135,6 +136,38 @@ void ImageViewTest::devicePixelsAreCopiedOneToOne() {
   QImage expected = checkers;
   expected.setDevicePixelRatio(dpr);
   QCOMPARE(grabImage(view), expected);
+}
+
+void ImageViewTest::loaderRunsOnceWhenFirstNeeded() {
+  ImageView view;
+  view.resize(100, 50);
+  int loads = 0;
+  view.setBitmapLoader([&loads] {
+    ++loads;
+    return filled(QSize(10, 5), kPicture);
+  });
+  QCOMPARE(loads, 0);
+  QCOMPARE(view.bitmap().size(), QSize(10, 5));  // read: loaded now
+  QCOMPARE(argb(pixelAt(grabImage(view), QPointF(50, 25))), argb(kPicture));
+  QCOMPARE(loads, 1);
+
+  // Painting first loads it too; a bitmap set before it is needed wins.
+  ImageView painted;
+  painted.resize(100, 50);
+  painted.setBitmapLoader([&loads] {
+    ++loads;
+    return filled(QSize(10, 5), kPicture);
+  });
+  QCOMPARE(argb(pixelAt(grabImage(painted), QPointF(50, 25))), argb(kPicture));
+  QCOMPARE(loads, 2);
+  ImageView replaced;
+  replaced.setBitmapLoader([&loads] {
+    ++loads;
+    return QImage();
+  });
+  replaced.setBitmap(filled(QSize(4, 4), kMarker));
+  QCOMPARE(argb(replaced.bitmap().pixel(0, 0)), argb(kMarker));
+  QCOMPARE(loads, 2);
 }
 
 QTEST_MAIN(ImageViewTest)

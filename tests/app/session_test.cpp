@@ -1,0 +1,144 @@
+// A seeded random session on the real window: thousands of clicks, page
+// changes in the middle of a slide, city and time-zone changes, date and time
+// edits up to the ends of their ranges and "KS neu" at any moment. After every
+// step the window's invariants must hold.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+#include <random>
+
+#include "app/TB.h"
+#include "app/widgets/imageview.h"
+#include "app/widgets/matrixlabel.h"
+#include "app/widgets/pagestack.h"
+
+namespace {
+
+constexpr unsigned kSeed = 20261215;
+constexpr int kSteps = 3000;
+constexpr int kMarkerHalf = 10;  // the moon-age marker's radius
+
+// Patterns of every read-out once a calculation has run.
+struct ReadOut {
+  const char* edit;
+  const char* pattern;
+};
+const ReadOut kReadOuts[] = {
+    {"JDEdt", "^[0-9]{7}(,[0-9]{0,4}[1-9])?$"},
+    {"LstEdt", "^LST: ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]$"},
+    {"SohEdt", "^Sonnenhöhe: -?[0-9E,-]+°$"},
+    {"MohEdt", "^Mondhöhe: -?[0-9E,-]+°$"},
+    {"MoonageEdt", "^Mondalter: ([0-9]|[12][0-9])$"},
+    {"AusMoonageEdt", "^Mondalter: ([0-9]|[12][0-9])$"},
+    {"AusdatEdt", "^Datum: (0|[1-9][0-9]?)\\.(0|[1-9][0-9]?)\\.(0|[1-9][0-9]{0,3})$"},
+    {"AuszeitEdt", "^Zeit: ([0-9]|1[0-9]|2[0-3]):([0-9]|[1-5][0-9]):([0-9]|[1-5][0-9])$"},
+};
+
+}  // namespace
+
+class SessionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+  void randomSessionKeepsTheInvariants();
+};
+
+void SessionTest::randomSessionKeepsTheInvariants() {
+  auto form = std::make_unique<THeaderFooterwithNavigation>();
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  auto* pages = form->findChild<PageStack*>(QStringLiteral("TabControl1"));
+  pages->setSlideDuration(30);
+  auto* dateEdit = form->findChild<QDateEdit*>(QStringLiteral("DateEdit1"));
+  auto* timeEdit = form->findChild<QTimeEdit*>(QStringLiteral("TimeEdit1"));
+  auto* cities = form->findChild<QComboBox*>(QStringLiteral("Ortcobox"));
+  auto* mez = form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+  auto* ring = form->findChild<ImageView*>(QStringLiteral("MoonImg"));
+  auto* pristineRing = form->findChild<ImageView*>(QStringLiteral("Moon2Img"));
+  const QImage unmarkedRing = pristineRing->bitmap();
+  const QStringList buttons{"SystimeBtn", "Button1", "BerechBtn", "KSneuBtn",
+                            "Ksneu",      "Tbsonne", "btnBack",   "btnNext"};
+
+  std::mt19937 random(kSeed);
+  auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  bool calculated = false;
+
+  for (int step = 0; step < kSteps; ++step) {
+    const int action = pick(12);
+    if (action < 8) {
+      const QString name = buttons[action];
+      form->findChild<QAbstractButton*>(name)->click();
+      calculated = calculated || name == QStringLiteral("BerechBtn");
+    } else if (action == 8) {
+      cities->setCurrentIndex(pick(cities->count()));
+    } else if (action == 9) {
+      mez->setChecked(!mez->isChecked());
+    } else if (action == 10) {
+      const QDate extremes[] = {dateEdit->minimumDate(), dateEdit->maximumDate(),
+                                QDate(1582, 10, 4), QDate(1582, 10, 15), QDate(2000, 2, 29)};
+      dateEdit->setDate(pick(2) == 0 ? extremes[pick(5)]
+                                     : dateEdit->minimumDate().addDays(pick(3652059 - 36159)));
+    } else {
+      const QTime extremes[] = {QTime(0, 0), QTime(23, 59, 59, 999), QTime(12, 0)};
+      timeEdit->setTime(pick(2) == 0 ? extremes[pick(3)]
+                                     : QTime(0, 0).addMSecs(pick(24 * 3600 * 1000)));
+    }
+    // Let a slide run for a moment now and then, so that clicks land both
+    // during and after it.
+    if (pick(3) == 0) {
+      QTest::qWait(pick(40));
+    }
+
+    QVERIFY2(form->findChild<QMessageBox*>() == nullptr,
+             qPrintable(QStringLiteral("an error box at step %1").arg(step)));
+    QCOMPARE(pristineRing->bitmap(), unmarkedRing);
+    QVERIFY(pages->currentIndex() == 0 || pages->currentIndex() == 1);
+    if (!pages->isSliding()) {
+      auto* back = form->findChild<QToolButton*>(QStringLiteral("btnBack"));
+      auto* next = form->findChild<QToolButton*>(QStringLiteral("btnNext"));
+      QCOMPARE(back->isEnabled(), pages->currentIndex() == 1);
+      QCOMPARE(next->isEnabled(), pages->currentIndex() == 0);
+    }
+    if (!calculated) {
+      QCOMPARE(ring->bitmap(), unmarkedRing);
+      continue;
+    }
+    // Exactly one marker on the ring: the ring differs from its unmarked
+    // copy only inside the marker's square, whose centre is yellow.
+    const observation::Beobachtung& b = form->beobachtung();
+    if (step % 10 == 0 || action == 2) {
+      const QImage marked = ring->bitmap();
+      const QPoint centre(b.MarkX, b.MarkY);
+      QCOMPARE(marked.pixel(centre), 0xFFFFFF00u);
+      const QRect marker(centre - QPoint(kMarkerHalf, kMarkerHalf),
+                         centre + QPoint(kMarkerHalf, kMarkerHalf));
+      for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+          if (!marker.contains(x, y) && marked.pixel(x, y) != unmarkedRing.pixel(x, y)) {
+            QFAIL(qPrintable(QStringLiteral("ring changed at %1,%2 in step %3").arg(x).arg(y).arg(step)));
+          }
+        }
+      }
+    }
+    for (const ReadOut& readOut : kReadOuts) {
+      const QString text =
+          form->findChild<QLineEdit*>(QString::fromLatin1(readOut.edit))->text();
+      QVERIFY2(QRegularExpression(QString::fromUtf8(readOut.pattern)).match(text).hasMatch(),
+               qPrintable(QStringLiteral("%1 '%2' at step %3").arg(readOut.edit, text).arg(step)));
+    }
+    const QString led = form->findChild<MatrixLabel*>(QStringLiteral("TMSFMXMatrixLabel1"))->text();
+    QVERIFY(led.startsWith(QStringLiteral("Sternzeit : ")));
+  }
+}
+
+QTEST_MAIN(SessionTest)
+#include "session_test.moc"

@@ -1,0 +1,174 @@
+// Robustness sweep: every date from 0001-01-01 to 9999-12-31 through the
+// compute logic, with every list item and both time zones in turn, checking
+// that every value stays finite and in range, every read-out is well formed
+// and every marker lies inside its picture.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <regex>
+#include <string>
+#include <unordered_set>
+
+#include "charts/himmelsscheibe.h"
+#include "charts/mondring.h"
+#include "charts/tagbogen.h"
+#include "ephemeris/ephemeris.h"
+#include "observation/berechnung.h"
+#include "observation/berechnungsdaten.h"
+#include "observation/orte.h"
+#include "observation/zeiterfassung.h"
+
+namespace {
+
+using namespace observation;
+namespace chrono = std::chrono;
+
+constexpr double kSynodicMonth = 29.530588;
+constexpr int kMarkerHalf = 5;         // sky-dial dots, radius
+constexpr int kMoonMarkerHalf = 10;    // moon-age marker, radius
+const QRect kDial(0, 0, 428, 428);
+const QRect kRing(0, 0, 400, 400);
+const QRect kGrid(0, 0, 1000, 400);
+
+// Checks texts against a pattern. Texts that recur (sidereal times,
+// altitudes, ages) are matched once each; unique ones every time.
+class TextPattern {
+ public:
+  TextPattern(const char* pattern, bool recurring)
+      : pattern_(pattern), regex_(pattern, std::regex::optimize), recurring_(recurring) {}
+  bool Matches(const std::string& text) {
+    if (recurring_ && seen_.count(text) != 0) {
+      return true;
+    }
+    if (!std::regex_match(text, regex_)) {
+      return false;
+    }
+    if (recurring_) {
+      seen_.insert(text);
+    }
+    return true;
+  }
+  const char* pattern() const { return pattern_; }
+
+ private:
+  const char* pattern_;
+  std::regex regex_;
+  bool recurring_;
+  std::unordered_set<std::string> seen_;
+};
+
+struct Patterns {
+  TextPattern jd{"^[0-9]{7}(,[0-9]{0,4}[1-9])?$", false};
+  TextPattern lst{"^LST: ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]$", true};
+  TextPattern sternzeit{"^Sternzeit : ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]$", true};
+  // Two significant digits: whole degrees from 10, one decimal from 1,
+  // leading zeros below 1, scientific below 0.0001.
+  TextPattern sonne{
+      "^Sonnenhöhe: (0|-?([1-9][0-9]|[1-9](,[1-9])?|0,0{0,3}[1-9][1-9]?|[1-9](,[1-9])?E-[0-9]{2}))°$", true};
+  TextPattern mond{
+      "^Mondhöhe: (0|-?([1-9][0-9]|[1-9](,[1-9])?|0,0{0,3}[1-9][1-9]?|[1-9](,[1-9])?E-[0-9]{2}))°$", true};
+  TextPattern datum{"^Datum: (0|[1-9][0-9]?)\\.(0|[1-9][0-9]?)\\.(0|[1-9][0-9]{0,3})$", false};
+  TextPattern zeit{"^Zeit: ([0-9]|1[0-9]|2[0-3]):([0-9]|[1-5][0-9]):([0-9]|[1-5][0-9])$", true};
+  TextPattern mondalter{"^Mondalter: ([0-9]|[12][0-9])$", true};
+};
+
+bool Inside(const QRect& picture, QPoint centre, int half) {
+  return picture.contains(QRect(centre - QPoint(half, half), centre + QPoint(half, half)));
+}
+
+// One calculation as the window runs it, with every check; returns false
+// after the first failed expectation so the sweep stops at the first fault.
+::testing::AssertionResult CheckOne(Beobachtung& b, std::string_view ort, bool mez,
+                                    bool withDayArc, Patterns& p) {
+  auto fail = [&](const std::string& what) {
+    return ::testing::AssertionFailure()
+           << what << " for " << b.Tag << "." << b.Monat << "." << b.Jahr << " " << b.Stunde
+           << ":" << b.Minute << ":" << b.Sekunde << " '" << ort << "' mez=" << mez;
+  };
+  auto text = [&](TextPattern& pattern, const std::string& value) {
+    return pattern.Matches(value) ? std::string() : "'" + value + "' is not " + pattern.pattern();
+  };
+  std::string error = text(p.jd, BerechneZeitbasis(b, ","));
+  OrtsKoordinaten(ort, b.OrtName, b.Laenge, b.Breite);
+  const SternzeitTexte sternzeit = BerechneSternzeit(b, mez);
+  BerechneJahrhunderte(b);
+  const HoehenTexte hoehen = BerechneHoehen(b, ",");
+  const double sonnenHoehe = [&] {
+    double altitude = 0.0;
+    ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST, altitude);
+    return altitude;
+  }();
+  BerechneMondalter(b);
+  const Berechnungsdaten daten = ErstelleBerechnungsdaten(b);
+  for (const std::string& problem :
+       {error, text(p.lst, sternzeit.lst), text(p.sternzeit, sternzeit.sternzeit),
+        text(p.sonne, hoehen.sonne), text(p.mond, hoehen.mond), text(p.datum, daten.datum),
+        text(p.zeit, daten.zeit), text(p.mondalter, daten.mondalter)}) {
+    if (!problem.empty()) {
+      return fail(problem);
+    }
+  }
+  for (double value : {b.MJD, b.JD, b.T, b.LST, b.RaSonne, b.DecSonne, b.RaMond, b.DecMond,
+                       b.LetzteHoehe, b.Mondalter}) {
+    if (!std::isfinite(value)) {
+      return fail("a value that is not finite");
+    }
+  }
+  if (b.LST < 0.0 || b.LST >= 24.0) return fail("LST out of [0, 24)");
+  if (b.RaSonne < 0.0 || b.RaSonne >= 24.0) return fail("sun RA out of [0, 24)");
+  if (b.RaMond < 0.0 || b.RaMond >= 24.0) return fail("moon RA out of [0, 24)");
+  if (std::abs(sonnenHoehe) > 90.0 || std::abs(b.LetzteHoehe) > 90.0) return fail("altitude");
+  if (b.Mondalter < 0.0 || b.Mondalter > kSynodicMonth) return fail("moon age out of range");
+  if (!Inside(kDial, charts::SonnenPunkt(b.RaSonne), kMarkerHalf)) return fail("sun dot");
+  if (!Inside(kDial, charts::MondPunkt(b.RaMond), kMarkerHalf)) return fail("moon dot");
+  if (!Inside(kRing, charts::MondalterPunkt(b.Mondalter), kMoonMarkerHalf)) {
+    return fail("moon-age marker");
+  }
+  if (withDayArc) {
+    for (const QPoint& centre : charts::TagbogenPunkte(b)) {
+      if (!Inside(kGrid, centre, kMarkerHalf)) return fail("day-arc dot");
+    }
+    if (!std::isfinite(b.LST) || b.LST < 0.0 || b.LST > 24.0) return fail("day-arc LST");
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(RobustnessSweep, EveryDateOfTheCalendar) {
+  Patterns patterns;
+  const chrono::sys_days first = chrono::year{1} / chrono::January / 1;
+  const chrono::sys_days last = chrono::year{9999} / chrono::December / 31;
+  Beobachtung b;
+  long index = 0;
+  for (chrono::sys_days day = first; day <= last; day += chrono::days{1}, ++index) {
+    const chrono::year_month_day date(day);
+    const int jahr = static_cast<int>(date.year());
+    const int monat = static_cast<int>(static_cast<unsigned>(date.month()));
+    const int tag = static_cast<int>(static_cast<unsigned>(date.day()));
+    // One time of day for every date; midnight and the last second of the
+    // day for a sample.
+    Zeituebernahme(b, {jahr, monat, tag, 14, 27, 38, 0});
+    const std::string_view ort = kOrtListe[static_cast<std::size_t>(index % 12)];
+    const bool mez = (index / 12) % 2 == 0;
+    ASSERT_TRUE(CheckOne(b, ort, mez, index % 97 == 0, patterns));
+    if (index % 53 == 0) {
+      Zeituebernahme(b, {jahr, monat, tag, 0, 0, 0, 0});
+      ASSERT_TRUE(CheckOne(b, ort, !mez, false, patterns));
+      Zeituebernahme(b, {jahr, monat, tag, 23, 59, 59, 999});
+      ASSERT_TRUE(CheckOne(b, ort, mez, true, patterns));
+    }
+  }
+  EXPECT_EQ(index, 3652059) << "days from 0001-01-01 to 9999-12-31";
+}
+
+TEST(RobustnessSweep, StateBeforeAnyCapture) {
+  Patterns patterns;
+  for (std::string_view ort : kOrtListe) {
+    for (bool mez : {true, false}) {
+      Beobachtung b;
+      ASSERT_TRUE(CheckOne(b, ort, mez, true, patterns)) << ort;
+    }
+  }
+}
+
+}  // namespace
