@@ -55,9 +55,8 @@ void THeaderFooterwithNavigation::FormCreate() {
 // read from the resources when first needed.
 void THeaderFooterwithNavigation::LoadPictures() {
   ui->Image1->setBitmap(assets::picture(u"TK"));
-  const auto mondphasen = [] { return assets::picture(u"Mondphasen"); };
-  ui->Moon2Img->setBitmapLoader(mondphasen);
-  ui->MoonImg->setBitmapLoader(mondphasen);
+  ui->Moon2Img->setBitmapLoader([] { return assets::picture(u"Mondphasen"); });
+  ui->MoonImg->setBitmapLoader([this] { return ui->Moon2Img->bitmap(); });
   ui->Imagetb1->setBitmapLoader([] { return assets::picture(u"Tagbogen_D"); });
 }
 

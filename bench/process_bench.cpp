@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -17,11 +17,11 @@ namespace {
 
 struct ProcessResult {
   double seconds = 0.0;  // wall time from spawn to exit
-  double peakMiB = 0.0;  // peak resident set size the process reported
+  std::string output;    // what the process printed on standard output
   int status = -1;
 };
 
-// Runs a probe to its end, reading the "peak_kib N" line it prints.
+// Runs a probe to its end, collecting what it prints.
 ProcessResult RunProcess(const std::vector<std::string>& command) {
   std::vector<char*> args;
   for (const std::string& arg : command) {
@@ -55,17 +55,19 @@ ProcessResult RunProcess(const std::vector<std::string>& command) {
   int status = 0;
   waitpid(pid, &status, 0);
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  long kib = 0;
-  if (const std::size_t at = printed.find("peak_kib "); at != std::string::npos) {
-    kib = std::stol(printed.substr(at + 9));
-  }
-  result.peakMiB = kib / 1024.0;
+  result.output = std::move(printed);
   result.status = status;
   return result;
 }
 
+// The number a probe printed after `key`, or -1 when it printed none.
+double PrintedValue(const std::string& output, const std::string& key) {
+  const std::size_t at = output.find(key + " ");
+  return at == std::string::npos ? -1.0 : std::stod(output.substr(at + key.size() + 1));
+}
+
 void StartUp(benchmark::State& state, std::vector<std::string> command) {
-  double peak = 0.0;
+  double peakKiB = 0.0;
   for (auto _ : state) {
     const ProcessResult run = RunProcess(command);
     if (run.status != 0) {
@@ -73,9 +75,9 @@ void StartUp(benchmark::State& state, std::vector<std::string> command) {
       return;
     }
     state.SetIterationTime(run.seconds);
-    peak = run.peakMiB;
+    peakKiB = PrintedValue(run.output, "peak_kib");
   }
-  state.counters["peak_MiB"] = peak;
+  state.counters["peak_MiB"] = peakKiB / 1024.0;
 }
 
 void BM_StartupZenitrion(benchmark::State& state) {
@@ -103,15 +105,12 @@ void BM_IdleCpu(benchmark::State& state) {
   constexpr int kSeconds = 10;
   double share = 0.0;
   for (auto _ : state) {
-    const std::string command = std::string(ZENITRION_STARTUP_PROBE) + " --idle " +
-                                std::to_string(kSeconds);
-    FILE* output = popen(command.c_str(), "r");
-    double cpuSeconds = -1.0;
-    if (output == nullptr || std::fscanf(output, "%lf", &cpuSeconds) != 1) {
-      state.SkipWithError("the idle probe printed nothing");
-    }
-    if (output != nullptr) {
-      pclose(output);
+    const ProcessResult run =
+        RunProcess({ZENITRION_STARTUP_PROBE, "--idle", std::to_string(kSeconds)});
+    const double cpuSeconds = PrintedValue(run.output, "idle_cpu_seconds");
+    if (run.status != 0 || cpuSeconds < 0.0) {
+      state.SkipWithError("the idle probe did not report its CPU time");
+      return;
     }
     share = cpuSeconds / kSeconds;
   }

@@ -2,7 +2,8 @@
 //   (no argument)       quits right after the first painted frame and prints
 //                       its peak resident memory;
 //   --idle SECONDS      shows the page with the clock, waits SECONDS after the
-//                       first frame and prints the CPU seconds used meanwhile.
+//                       first frame and prints the CPU seconds used meanwhile
+//                       ("idle_cpu_seconds N").
 // The start-up and idle benchmarks run it as a separate process.
 #include <sys/resource.h>
 
@@ -43,7 +44,7 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(1000, &window, [&window, idleSeconds] {
       const double start = CpuSeconds();
       QTimer::singleShot(idleSeconds * 1000, &window, [start] {
-        std::printf("%.6f\n", CpuSeconds() - start);
+        std::printf("idle_cpu_seconds %.6f\n", CpuSeconds() - start);
         std::fflush(stdout);
         QCoreApplication::quit();
       });
