@@ -19,9 +19,7 @@
 
 namespace {
 
-QString Text(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The start time of day keeps its milliseconds, which the stored layout's
 // time format cannot hold.
@@ -102,9 +100,8 @@ void THeaderFooterwithNavigation::SystimeBtnClick() {
   app::RunGuarded(this, [this] {
     const QDate date = ui->DateEdit1->date();
     const QTime time = ui->TimeEdit1->time();
-    observation::Zeituebernahme(
-        Beobachtung_, {date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                       time.second(), time.msec()});
+    observation::Zeituebernahme(Beobachtung_, {date.year(), date.month(), date.day(), time.hour(),
+                                               time.minute(), time.second(), time.msec()});
   });
 }
 

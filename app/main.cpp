@@ -2,6 +2,4 @@
 // an exception during start-up ends the program with exit code 217.
 #include "app/startup.h"
 
-int main(int argc, char* argv[]) {
-  return app::RunProgram(argc, argv);
-}
+int main(int argc, char* argv[]) { return app::RunProgram(argc, argv); }

@@ -80,9 +80,7 @@ void StartUp(benchmark::State& state, std::vector<std::string> command) {
   state.counters["peak_MiB"] = peakKiB / 1024.0;
 }
 
-void BM_StartupZenitrion(benchmark::State& state) {
-  StartUp(state, {ZENITRION_STARTUP_PROBE});
-}
+void BM_StartupZenitrion(benchmark::State& state) { StartUp(state, {ZENITRION_STARTUP_PROBE}); }
 void BM_StartupBaselineWindow(benchmark::State& state) {
   StartUp(state, {ZENITRION_BASELINE_PROBE});
 }
@@ -90,10 +88,7 @@ void BM_StartupBaselineWindowWithText(benchmark::State& state) {
   StartUp(state, {ZENITRION_BASELINE_PROBE, "--text"});
 }
 BENCHMARK(BM_StartupZenitrion)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupBaselineWindow)
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupBaselineWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupBaselineWindowWithText)
     ->UseManualTime()
     ->Iterations(10)

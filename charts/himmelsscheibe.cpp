@@ -36,13 +36,9 @@ QPoint DialPoint(double hours, double radius) {
 
 }  // namespace
 
-QPoint SonnenPunkt(double ras) {
-  return DialPoint(ras, kSunRadius);
-}
+QPoint SonnenPunkt(double ras) { return DialPoint(ras, kSunRadius); }
 
-QPoint MondPunkt(double ram) {
-  return DialPoint(ram, kMoonRadius);
-}
+QPoint MondPunkt(double ram) { return DialPoint(ram, kMoonRadius); }
 
 void ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, std::int32_t& markX,
                            std::int32_t& markY) {

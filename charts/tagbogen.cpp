@@ -10,8 +10,8 @@ namespace charts {
 
 namespace {
 
-constexpr int kFirstColumn = 30;   // column of the 0 h dot, at the altitude axis
-constexpr int kColumnStep = 35;    // pixels per hour
+constexpr int kFirstColumn = 30;    // column of the 0 h dot, at the altitude axis
+constexpr int kColumnStep = 35;     // pixels per hour
 constexpr double kZeroRow = 195.0;  // row of altitude 0, 1 px per degree upward
 constexpr int kDotHalf = 5;         // dots are discs of diameter 10
 

@@ -31,7 +31,7 @@ constexpr double kGmstCubic = 6.2e-6;
 // Sidereal hours per solar hour.
 constexpr double kSiderealPerSolar = 1.0027379093;
 
-constexpr double kMjdJ2000 = 51544.5;       // MJD of J2000.0, 2000-01-01 12h
+constexpr double kMjdJ2000 = 51544.5;        // MJD of J2000.0, 2000-01-01 12h
 constexpr double kDaysPerCentury = 36525.0;  // Julian century
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kDegreesPerHour = 15.0;

@@ -64,8 +64,7 @@ MoonSeries EvaluateMoonSeries(double T) {
   dl = dl + std::sin(2.0 * f - 2.0 * d) * -55.0;
 
   // Argument of latitude corrected by the longitude perturbations.
-  const double s =
-      f + ((dl + sin2F * 412.0) + sinLs * 541.0) / constants::kArcsecPerRadian;
+  const double s = f + ((dl + sin2F * 412.0) + sinLs * 541.0) / constants::kArcsecPerRadian;
   const double h = f - 2.0 * d;
 
   // Latitude terms beyond the main one, arcseconds, summed in row order.
@@ -87,9 +86,9 @@ void MondPosition(double T, double& ra, double& dec) {
   const detail::MoonSeries series = detail::EvaluateMoonSeries(T);
   const double lambda =
       PosFrac(series.meanLongitude + series.longitudeSum / kArcsecPerRevolution) * kFullCircle;
-  const double beta = (std::sin(series.argLatitude) * detail::kLatitudeMainTerm +
-                       series.latitudeRest) /
-                      kArcsecPerRadian;
+  const double beta =
+      (std::sin(series.argLatitude) * detail::kLatitudeMainTerm + series.latitudeRest) /
+      kArcsecPerRadian;
 
   // Direction on the ecliptic, then turned about the equinox line.
   const double cosBeta = std::cos(beta);

@@ -31,10 +31,10 @@ struct Beobachtung {
   std::uint16_t Tag = 0;  // captured date, Gregorian calendar
   std::uint16_t Monat = 0;
   std::uint16_t Jahr = 0;
-  std::string OrtName;       // list item chosen at the last calculation, UTF-8
-  bool TbGesichert = false;  // the unmarked day-arc grid has been saved
-  bool TkGesichert = false;  // the unmarked sky dial has been saved
-  double Mondalter = 0.0;    // moon age, days, [0, 29.530588]
+  std::string OrtName;             // list item chosen at the last calculation, UTF-8
+  bool TbGesichert = false;        // the unmarked day-arc grid has been saved
+  bool TkGesichert = false;        // the unmarked sky dial has been saved
+  double Mondalter = 0.0;          // moon age, days, [0, 29.530588]
   std::int32_t MondalterTage = 0;  // whole days of the moon age
 };
 

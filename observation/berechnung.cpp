@@ -27,9 +27,7 @@ constexpr int kHoeheDigits = 2;
 constexpr int kHoeheExponentDigits = 2;
 
 // Whole part toward zero, as a plain decimal.
-std::string WholeText(double value) {
-  return std::to_string(static_cast<std::int64_t>(value));
-}
+std::string WholeText(double value) { return std::to_string(static_cast<std::int64_t>(value)); }
 
 }  // namespace
 
@@ -63,9 +61,7 @@ SternzeitTexte BerechneSternzeit(Beobachtung& b, bool mez) {
   return SternzeitTexte{"LST: " + uhrzeit, "Sternzeit : " + uhrzeit};
 }
 
-void BerechneJahrhunderte(Beobachtung& b) {
-  b.T = (b.JD - kJdJ2000) / kDaysPerCentury;
-}
+void BerechneJahrhunderte(Beobachtung& b) { b.T = (b.JD - kJdJ2000) / kDaysPerCentury; }
 
 HoehenTexte BerechneHoehen(Beobachtung& b, std::string_view dezimaltrenner) {
   HoehenTexte texte;
@@ -82,8 +78,6 @@ HoehenTexte BerechneHoehen(Beobachtung& b, std::string_view dezimaltrenner) {
   return texte;
 }
 
-void BerechneMondalter(Beobachtung& b) {
-  ephemeris::MondAlter(b.JD, b.Mondalter);
-}
+void BerechneMondalter(Beobachtung& b) { ephemeris::MondAlter(b.JD, b.Mondalter); }
 
 }  // namespace observation

@@ -2,8 +2,7 @@
 
 namespace observation {
 
-void OrtsKoordinaten(std::string_view gewaehlt, std::string& name, double& laenge,
-                     double& breite) {
+void OrtsKoordinaten(std::string_view gewaehlt, std::string& name, double& laenge, double& breite) {
   name = std::string(gewaehlt);
   for (const Ort& ort : kOrte) {
     if (ort.name == gewaehlt) {

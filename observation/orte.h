@@ -31,15 +31,14 @@ inline constexpr std::array<Ort, 11> kOrte{{
 // The items of the city list, in the order shown; the last one is empty and
 // has no table entry.
 inline constexpr std::array<std::string_view, 12> kOrtListe{
-    "Leipzig", "Schkeuditz", "Berlin", "Dresden", "Kapstadt", "Moskau",
-    "München", "Nairobi",    "Nordkap", "Paris",  "Rostock",  ""};
+    "Leipzig", "Schkeuditz", "Berlin",  "Dresden", "Kapstadt", "Moskau",
+    "München", "Nairobi",    "Nordkap", "Paris",   "Rostock",  ""};
 
 // Looks the chosen list item up in the location table.
 //   gewaehlt  text of the chosen item, compared exactly and case-sensitively
 //   name      (out) set to the chosen text, whatever it is
 //   laenge    (out) the city's longitude, left as it was when nothing matches
 //   breite    (out) the city's latitude, left as it was when nothing matches
-void OrtsKoordinaten(std::string_view gewaehlt, std::string& name, double& laenge,
-                     double& breite);
+void OrtsKoordinaten(std::string_view gewaehlt, std::string& name, double& laenge, double& breite);
 
 }  // namespace observation

@@ -79,8 +79,7 @@ void AnalogClock::refresh() {
   if (active_) {
     const QTime now = QTime::currentTime();
     shown_ = wholeSecond(now);
-    if (isVisible())
-      tick_.start(kMsPerSecond - now.msec() + kTickSlack, Qt::PreciseTimer, this);
+    if (isVisible()) tick_.start(kMsPerSecond - now.msec() + kTickSlack, Qt::PreciseTimer, this);
   } else {
     shown_ = givenTime_;
     tick_.stop();

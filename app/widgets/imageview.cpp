@@ -44,8 +44,8 @@ void ImageView::paintEvent(QPaintEvent*) {
                      qMax(1, qRound(bitmap_.height() * fit * dpr)));
 
   if (scaled_.isNull() || scaled_.size() != pixels || scaled_.devicePixelRatio() != dpr) {
-    scaled_ = QPixmap::fromImage(
-        bitmap_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    scaled_ =
+        QPixmap::fromImage(bitmap_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     scaled_.setDevicePixelRatio(dpr);
   }
 

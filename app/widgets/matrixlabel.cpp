@@ -16,8 +16,8 @@ constexpr int kMargin = 5;  // on every side
 constexpr int kDotSize = 2;
 constexpr int kDotPitch = 3;
 constexpr int kCellPitch = kCellWidth + kCellGap;
-constexpr int kWidth = 2 * kMargin + MatrixLabel::kCells * kCellWidth +
-                       (MatrixLabel::kCells - 1) * kCellGap;
+constexpr int kWidth =
+    2 * kMargin + MatrixLabel::kCells * kCellWidth + (MatrixLabel::kCells - 1) * kCellGap;
 constexpr int kHeight = 2 * kMargin + kCellHeight;
 static_assert(kWidth == 280 && kHeight == 30);
 static_assert(MatrixLabel::kColumns * kDotPitch - (kDotPitch - kDotSize) == kCellWidth);

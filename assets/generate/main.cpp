@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QStringList args = app.arguments();
   if (args.size() < 2) {
-    std::fprintf(stderr, "usage: zenitrion_pictures <folder> [TK] [Mondphasen] [Tagbogen_D] [icons]\n");
+    std::fprintf(stderr,
+                 "usage: zenitrion_pictures <folder> [TK] [Mondphasen] [Tagbogen_D] [icons]\n");
     return 2;
   }
   const QDir folder(args.at(1));

@@ -13,7 +13,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s <input.png> <output.zpix>\n", argv[0]);
     return 2;
   }
-  const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
+  const QImage image =
+      QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
   if (image.isNull()) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
     return 1;
@@ -24,8 +25,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   out.write(assets::rawpixels::kMagic, sizeof assets::rawpixels::kMagic);
-  for (const qsizetype value : {qsizetype(image.width()), qsizetype(image.height()),
-                                image.bytesPerLine()}) {
+  for (const qsizetype value :
+       {qsizetype(image.width()), qsizetype(image.height()), image.bytesPerLine()}) {
     const quint32 word = qToLittleEndian(static_cast<quint32>(value));
     out.write(reinterpret_cast<const char*>(&word), sizeof word);
   }

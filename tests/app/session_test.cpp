@@ -124,14 +124,14 @@ void SessionTest::randomSessionKeepsTheInvariants() {
       for (int y = 0; y < marked.height(); ++y) {
         for (int x = 0; x < marked.width(); ++x) {
           if (!marker.contains(x, y) && marked.pixel(x, y) != unmarkedRing.pixel(x, y)) {
-            QFAIL(qPrintable(QStringLiteral("ring changed at %1,%2 in step %3").arg(x).arg(y).arg(step)));
+            QFAIL(qPrintable(
+                QStringLiteral("ring changed at %1,%2 in step %3").arg(x).arg(y).arg(step)));
           }
         }
       }
     }
     for (const ReadOut& readOut : kReadOuts) {
-      const QString text =
-          form->findChild<QLineEdit*>(QString::fromLatin1(readOut.edit))->text();
+      const QString text = form->findChild<QLineEdit*>(QString::fromLatin1(readOut.edit))->text();
       QVERIFY2(QRegularExpression(QString::fromUtf8(readOut.pattern)).match(text).hasMatch(),
                qPrintable(QStringLiteral("%1 '%2' at step %3").arg(readOut.edit, text).arg(step)));
     }

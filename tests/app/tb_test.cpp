@@ -91,11 +91,10 @@ class TBTest : public QObject {
 void TBTest::startState_data() {
   QTest::addColumn<QString>("edit");
   QTest::addColumn<QString>("startText");
-  const char* rows[][2] = {{"JDEdt", "Juldat"},          {"SohEdt", "So-Höhe"},
-                           {"MohEdt", "Mo-Höhe"},        {"LstEdt", "LST"},
-                           {"MoonageEdt", "Mo-Alter"},   {"AusdatEdt", "Datum"},
-                           {"AuszeitEdt", "Zeit"},       {"AushoeheEdt", "Höhe"},
-                           {"AusMoonageEdt", "Moonage"}};
+  const char* rows[][2] = {
+      {"JDEdt", "Juldat"},    {"SohEdt", "So-Höhe"},      {"MohEdt", "Mo-Höhe"},
+      {"LstEdt", "LST"},      {"MoonageEdt", "Mo-Alter"}, {"AusdatEdt", "Datum"},
+      {"AuszeitEdt", "Zeit"}, {"AushoeheEdt", "Höhe"},    {"AusMoonageEdt", "Moonage"}};
   for (const auto& row : rows) {
     QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromUtf8(row[1]);
   }
@@ -238,11 +237,11 @@ void TBTest::everyCityAndTheEmptyItem() {
     const char* city;
     double laenge;
     double breite;
-  } rows[] = {{"Leipzig", 12.347317, 51.1927},       {"Schkeuditz", 12.392222, 51.395555},
-              {"Berlin", 13.454574, 52.515919},      {"Dresden", 13.782907, 51.112948},
-              {"Kapstadt", 18.424055, -33.924869},   {"Moskau", 37.6173, 55.755826},
-              {"München", 11.576006, 48.137079},     {"Nairobi", 36.8219462, -1.2920659},
-              {"Nordkap", 25.78366, 71.170953},      {"Paris", 2.3522219, 48.856614},
+  } rows[] = {{"Leipzig", 12.347317, 51.1927},     {"Schkeuditz", 12.392222, 51.395555},
+              {"Berlin", 13.454574, 52.515919},    {"Dresden", 13.782907, 51.112948},
+              {"Kapstadt", 18.424055, -33.924869}, {"Moskau", 37.6173, 55.755826},
+              {"München", 11.576006, 48.137079},   {"Nairobi", 36.8219462, -1.2920659},
+              {"Nordkap", 25.78366, 71.170953},    {"Paris", 2.3522219, 48.856614},
               {"Rostock", 12.140054, 54.088707}};
   // The empty item before any city has matched computes with 0 and 0.
   cities->setCurrentIndex(11);
@@ -270,20 +269,20 @@ void TBTest::readOuts_data() {
   const QDateTime start(QDate(2018, 5, 5), QTime(21, 2, 52, 91));
   QTest::newRow("start values, MEZ")
       << start << true
-      << QStringList{"2458244,37699", "LST: 11:47", "Sternzeit : 11:47", "Sonnenhöhe: -11°",
-                     "Mondhöhe: -32°", "Datum: 5.5.2018", "Zeit: 21:2:52", "Mondalter: 20"};
+      << QStringList{"2458244,37699",  "LST: 11:47",      "Sternzeit : 11:47", "Sonnenhöhe: -11°",
+                     "Mondhöhe: -32°", "Datum: 5.5.2018", "Zeit: 21:2:52",     "Mondalter: 20"};
   QTest::newRow("start values, summer time")
       << start << false
-      << QStringList{"2458244,37699", "LST: 10:47", "Sternzeit : 10:47", "Sonnenhöhe: -4°",
-                     "Mondhöhe: -41°", "Datum: 5.5.2018", "Zeit: 21:2:52", "Mondalter: 20"};
+      << QStringList{"2458244,37699",  "LST: 10:47",      "Sternzeit : 10:47", "Sonnenhöhe: -4°",
+                     "Mondhöhe: -41°", "Datum: 5.5.2018", "Zeit: 21:2:52",     "Mondalter: 20"};
   QTest::newRow("no capture since start")
       << QDateTime() << true
-      << QStringList{"1721025,5", "LST: 4:13", "Sternzeit : 4:13", "Sonnenhöhe: -60°",
-                     "Mondhöhe: -50°", "Datum: 0.0.0", "Zeit: 0:0:0", "Mondalter: 3"};
+      << QStringList{"1721025,5",      "LST: 4:13",    "Sternzeit : 4:13", "Sonnenhöhe: -60°",
+                     "Mondhöhe: -50°", "Datum: 0.0.0", "Zeit: 0:0:0",      "Mondalter: 3"};
   QTest::newRow("noon, summer time")
       << QDateTime(QDate(2018, 5, 5), QTime(12, 0)) << false
-      << QStringList{"2458244", "LST: 1:42", "Sternzeit : 1:42", "Sonnenhöhe: 53°",
-                     "Mondhöhe: -21°", "Datum: 5.5.2018", "Zeit: 12:0:0", "Mondalter: 20"};
+      << QStringList{"2458244",        "LST: 1:42",       "Sternzeit : 1:42", "Sonnenhöhe: 53°",
+                     "Mondhöhe: -21°", "Datum: 5.5.2018", "Zeit: 12:0:0",     "Mondalter: 20"};
   QTest::newRow("corrected time below 0 h")
       << QDateTime(QDate(2018, 5, 6), QTime(10, 10)) << false
       << QStringList{"2458244,92361", "LST: 23:56", "Sternzeit : 23:56"};
@@ -298,14 +297,10 @@ void TBTest::readOuts() {
   }
   control<QCheckBox>("CheckBox1")->setChecked(mez);
   click("BerechBtn");
-  const QStringList got{text("JDEdt"),
-                        text("LstEdt"),
-                        control<MatrixLabel>("TMSFMXMatrixLabel1")->text(),
-                        text("SohEdt"),
-                        text("MohEdt"),
-                        text("AusdatEdt"),
-                        text("AuszeitEdt"),
-                        text("MoonageEdt")};
+  const QStringList got{
+      text("JDEdt"),      text("LstEdt"),    control<MatrixLabel>("TMSFMXMatrixLabel1")->text(),
+      text("SohEdt"),     text("MohEdt"),    text("AusdatEdt"),
+      text("AuszeitEdt"), text("MoonageEdt")};
   QCOMPARE(got.mid(0, expected.size()), expected);
   if (expected.size() == got.size()) {
     QCOMPARE(text("AushoeheEdt"), text("SohEdt"));
@@ -435,7 +430,8 @@ void TBTest::dayArcPlotsTheCapturedDay() {
                       157, 162, 169, 177, 186, 195, 204, 213, 221, 228, 232, 233, 231};
   for (int dot = 0; dot < 27; ++dot) {
     QCOMPARE(grid.pixel(30 + 35 * dot, rows[dot]), 0xFFDAA520u);
-    QCOMPARE(grid.pixel(30 + 35 * dot, rows[dot] - 7), pristine.pixel(30 + 35 * dot, rows[dot] - 7));
+    QCOMPARE(grid.pixel(30 + 35 * dot, rows[dot] - 7),
+             pristine.pixel(30 + 35 * dot, rows[dot] - 7));
   }
   QVERIFY(qAbs(form->beobachtung().LST - 13.0979814083) < 1e-9);
   QCOMPARE(text("LstEdt"), lst);  // read-outs untouched
@@ -456,12 +452,13 @@ void TBTest::errorInAHandlerIsShownAndTheProgramGoesOn() {
 
 void TBTest::everyControlHasAnAccessibleName() {
   const QStringList controls{
-      "ToolBarLabel", "btnBack",  "btnNext",   "SystimeBtn",    "BerechBtn",  "DateEdit1",
-      "TimeEdit1",    "JDEdt",    "Ortcobox",  "Image1",        "SohEdt",     "MohEdt",
-      "LstEdt",       "KSneuBtn", "MoonageEdt", "Button1",      "CheckBox1",  "Imagetb1",
-      "Tbsonne",      "Ksneu",    "OrtswahlBtn", "Pn_Aktdaten", "Lbl_Aktdat", "AusdatEdt",
-      "AuszeitEdt",   "AushoeheEdt", "AusMoonageEdt", "MoonImg", "TMSFMXClock1",
-      "TMSFMXMatrixLabel1", "Fusslabel"};
+      "ToolBarLabel", "btnBack",       "btnNext",    "SystimeBtn",   "BerechBtn",
+      "DateEdit1",    "TimeEdit1",     "JDEdt",      "Ortcobox",     "Image1",
+      "SohEdt",       "MohEdt",        "LstEdt",     "KSneuBtn",     "MoonageEdt",
+      "Button1",      "CheckBox1",     "Imagetb1",   "Tbsonne",      "Ksneu",
+      "OrtswahlBtn",  "Pn_Aktdaten",   "Lbl_Aktdat", "AusdatEdt",    "AuszeitEdt",
+      "AushoeheEdt",  "AusMoonageEdt", "MoonImg",    "TMSFMXClock1", "TMSFMXMatrixLabel1",
+      "Fusslabel"};
   for (const QString& name : controls) {
     QVERIFY2(!control<QWidget>(name.toLatin1().constData())->accessibleName().isEmpty(),
              qPrintable(name));

@@ -53,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DotCase{6.0, {66, 212}, "6 h at the left"},
                     DotCase{12.0, {212, 358}, "12 h at the bottom"},
                     DotCase{18.0, {358, 211}, "18 h: y is 211.9999999978, cut to 211"},
-                    DotCase{2.5, {123, 96}, ""},
-                    DotCase{7.25, {73, 258}, ""},
+                    DotCase{2.5, {123, 96}, ""}, DotCase{7.25, {73, 258}, ""},
                     DotCase{18.7529872305, {355, 183}, "the sun at 2000-01-01 12h"}));
 
 class MondPunktTest : public testing::TestWithParam<DotCase> {};
@@ -65,8 +64,7 @@ TEST_P(MondPunktTest, LiesOnTheSmallCircle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dial, MondPunktTest,
-                         testing::Values(DotCase{0.0, {212, 164}, ""},
-                                         DotCase{6.0, {164, 212}, ""},
+                         testing::Values(DotCase{0.0, {212, 164}, ""}, DotCase{6.0, {164, 212}, ""},
                                          DotCase{12.0, {212, 260}, ""},
                                          DotCase{18.0, {260, 211}, "truncated as the sun's"}));
 
@@ -118,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AgeCase{7.5, {199, 54}, 7, "x is 199.9999999993, cut to 199"},
                     AgeCase{11.25, {96, 96}, 11, ""},
                     AgeCase{15.0, {54, 200}, 15, "full moon at the left"},
-                    AgeCase{18.75, {96, 303}, 18, ""},
-                    AgeCase{22.5, {200, 346}, 22, ""},
+                    AgeCase{18.75, {96, 303}, 18, ""}, AgeCase{22.5, {200, 346}, 22, ""},
                     AgeCase{26.25, {303, 303}, 26, ""},
                     AgeCase{0.6721499596533475, {344, 179}, 0, "2021-11-05 12h"},
                     AgeCase{29.53058799, {345, 214}, 29, "largest age: just below the new moon"}));

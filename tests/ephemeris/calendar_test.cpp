@@ -53,24 +53,23 @@ TEST_P(ModJulDatumTest, GivesWorkedValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, ModJulDatumTest,
-    testing::Values(
-        DateCase{1, 1, 2000, 12.0, 51544.5, "J2000.0"},
-        DateCase{17, 11, 1858, 0.0, 0.0, "MJD epoch"},
-        DateCase{29, 2, 2000, 0.0, 51603.0, "Gregorian leap day"},
-        DateCase{1, 3, 2000, 0.0, 51604.0, "day after the leap day"},
-        DateCase{28, 2, 1900, 0.0, 15078.0, "1900 is no Gregorian leap year"},
-        DateCase{1, 3, 1900, 0.0, 15079.0, "1900 is no Gregorian leap year"},
-        DateCase{4, 10, 1582, 0.0, -100841.0, "last Julian day"},
-        DateCase{15, 10, 1582, 0.0, -100840.0, "first Gregorian day"},
-        DateCase{5, 10, 1582, 0.0, -100850.0, "missing dates are reckoned Gregorian"},
-        DateCase{14, 10, 1582, 0.0, -100841.0, "missing dates are reckoned Gregorian"},
-        DateCase{1, 1, 1582, 0.0, -101117.0, "January shifted, Julian"},
-        DateCase{1, 1, 1583, 0.0, -100762.0, "January shifted, Gregorian"},
-        DateCase{1, 1, 1, 0.0, -678577.0, "first day of the date range"},
-        DateCase{31, 12, 9999, 0.0, 2973483.0, "last day of the date range"},
-        DateCase{0, 0, 0, 0.0, -678975.0, "state before the first capture"},
-        DateCase{5, 5, 2018, 24.0, 58244.0, "hour 24 is the next day's 0h"},
-        DateCase{5, 5, 2018, 30.0, 58244.25, "hours are not reduced"}));
+    testing::Values(DateCase{1, 1, 2000, 12.0, 51544.5, "J2000.0"},
+                    DateCase{17, 11, 1858, 0.0, 0.0, "MJD epoch"},
+                    DateCase{29, 2, 2000, 0.0, 51603.0, "Gregorian leap day"},
+                    DateCase{1, 3, 2000, 0.0, 51604.0, "day after the leap day"},
+                    DateCase{28, 2, 1900, 0.0, 15078.0, "1900 is no Gregorian leap year"},
+                    DateCase{1, 3, 1900, 0.0, 15079.0, "1900 is no Gregorian leap year"},
+                    DateCase{4, 10, 1582, 0.0, -100841.0, "last Julian day"},
+                    DateCase{15, 10, 1582, 0.0, -100840.0, "first Gregorian day"},
+                    DateCase{5, 10, 1582, 0.0, -100850.0, "missing dates are reckoned Gregorian"},
+                    DateCase{14, 10, 1582, 0.0, -100841.0, "missing dates are reckoned Gregorian"},
+                    DateCase{1, 1, 1582, 0.0, -101117.0, "January shifted, Julian"},
+                    DateCase{1, 1, 1583, 0.0, -100762.0, "January shifted, Gregorian"},
+                    DateCase{1, 1, 1, 0.0, -678577.0, "first day of the date range"},
+                    DateCase{31, 12, 9999, 0.0, 2973483.0, "last day of the date range"},
+                    DateCase{0, 0, 0, 0.0, -678975.0, "state before the first capture"},
+                    DateCase{5, 5, 2018, 24.0, 58244.0, "hour 24 is the next day's 0h"},
+                    DateCase{5, 5, 2018, 30.0, 58244.25, "hours are not reduced"}));
 
 TEST(ModJulDatumTest, OutOfCalendarValuesFlowThrough) {
   EXPECT_EQ(ModJulDatum(0, 3, 2000, 0.0), ModJulDatum(29, 2, 2000, 0.0)) << "day 0";

@@ -69,11 +69,11 @@ TEST_P(MondAlterTest, GivesWorkedValue) {
   EXPECT_NEAR(age, c.age, kDays1e9) << c.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedValues, MondAlterTest,
-    testing::Values(AgeCase{2451545.0, 24.4614979600, "J2000.0"},
-                    AgeCase{2459524.0, 0.6721499597, "2021-11-05 12h"},
-                    AgeCase{1721025.5, 3.1168539599, "state before the first capture"}));
+INSTANTIATE_TEST_SUITE_P(WorkedValues, MondAlterTest,
+                         testing::Values(AgeCase{2451545.0, 24.4614979600, "J2000.0"},
+                                         AgeCase{2459524.0, 0.6721499597, "2021-11-05 12h"},
+                                         AgeCase{1721025.5, 3.1168539599,
+                                                 "state before the first capture"}));
 
 TEST(MondAlterTest, NewMoonWrapsOnceAndStaysInRange) {
   // q = 0.33 exactly: f - 0.33 is zero and the age is 0, not a lunation.

@@ -12,8 +12,8 @@ namespace {
 using ephemeris::MondPosition;
 using ephemeris::SonnePosition;
 
-constexpr double kAngle1e9 = 1e-9;       // hours and degrees, worked values to 10 decimals
-constexpr double kArcsec1e7 = 1e-7;      // series sums, worked values to 7 decimals
+constexpr double kAngle1e9 = 1e-9;   // hours and degrees, worked values to 10 decimals
+constexpr double kArcsec1e7 = 1e-7;  // series sums, worked values to 7 decimals
 constexpr double kOneSecond = 1.0 / 86400.0 / 36525.0;  // in Julian centuries
 
 struct PositionCase {
@@ -67,16 +67,21 @@ TEST_P(MondPositionTest, GivesWorkedValue) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, MondPositionTest,
     testing::Values(
-        MoonCase{{0.0, 14.8299607456, -10.9036325916, "2000-01-01 12h"},
-                 18021.6411174, 277.9048809},
-        MoonCase{{-1.0, 17.6594656918, -22.8929529739, "1899-12-31 12h"},
-                 -18503.3100206, -318.0937374},
+        MoonCase{
+            {0.0, 14.8299607456, -10.9036325916, "2000-01-01 12h"}, 18021.6411174, 277.9048809},
+        MoonCase{
+            {-1.0, 17.6594656918, -22.8929529739, "1899-12-31 12h"}, -18503.3100206, -318.0937374},
         MoonCase{{0.21845311430527037, 15.3129046663, -17.3580872281, "2021-11-05 12h"},
-                 -3299.8655367, -218.1448990},
-        MoonCase{{0.2186983801049552, 23.9730887842, -5.3709722809,
-                  "2021-11-14 11h, just before 0 h"}, 0.0, 0.0},
-        MoonCase{{0.21869952087611225, 0.0046264974, -5.1428289794,
-                  "2021-11-14 12h, just after 0 h"}, 0.0, 0.0}));
+                 -3299.8655367,
+                 -218.1448990},
+        MoonCase{
+            {0.2186983801049552, 23.9730887842, -5.3709722809, "2021-11-14 11h, just before 0 h"},
+            0.0,
+            0.0},
+        MoonCase{
+            {0.21869952087611225, 0.0046264974, -5.1428289794, "2021-11-14 12h, just after 0 h"},
+            0.0,
+            0.0}));
 
 TEST(MondPositionTest, DeclinationNearItsLargestMagnitude) {
   double ra = 0.0, dec = 0.0;

@@ -76,28 +76,52 @@ const Zeitpunkt kStartEdits{2018, 5, 5, 21, 2, 52, 91};  // the window's start v
 INSTANTIATE_TEST_SUITE_P(
     Leipzig, ComputeTest,
     testing::Values(
-        ComputeCase{"start values, MEZ", true, kStartEdits, true,
+        ComputeCase{"start values, MEZ",
+                    true,
+                    kStartEdits,
+                    true,
                     {"2458244,37699", "LST: 11:47", "Sternzeit : 11:47", "Sonnenhöhe: -11°",
                      "Mondhöhe: -32°", "Datum: 5.5.2018", "Zeit: 21:2:52", "Mondalter: 20"}},
-        ComputeCase{"start values, summer time", true, kStartEdits, false,
+        ComputeCase{"start values, summer time",
+                    true,
+                    kStartEdits,
+                    false,
                     {"2458244,37699", "LST: 10:47", "Sternzeit : 10:47", "Sonnenhöhe: -4°",
                      "Mondhöhe: -41°", "Datum: 5.5.2018", "Zeit: 21:2:52", "Mondalter: 20"}},
-        ComputeCase{"noon, MEZ", true, {2018, 5, 5, 12, 0, 0, 0}, true,
+        ComputeCase{"noon, MEZ",
+                    true,
+                    {2018, 5, 5, 12, 0, 0, 0},
+                    true,
                     {"2458244", "LST: 2:42", "Sternzeit : 2:42", "Sonnenhöhe: 55°",
                      "Mondhöhe: -30°", "Datum: 5.5.2018", "Zeit: 12:0:0", "Mondalter: 20"}},
-        ComputeCase{"noon, summer time", true, {2018, 5, 5, 12, 0, 0, 0}, false,
+        ComputeCase{"noon, summer time",
+                    true,
+                    {2018, 5, 5, 12, 0, 0, 0},
+                    false,
                     {"2458244", "LST: 1:42", "Sternzeit : 1:42", "Sonnenhöhe: 53°",
                      "Mondhöhe: -21°", "", "", ""}},
-        ComputeCase{"no capture since start", false, {}, true,
+        ComputeCase{"no capture since start",
+                    false,
+                    {},
+                    true,
                     {"1721025,5", "LST: 4:13", "Sternzeit : 4:13", "Sonnenhöhe: -60°",
                      "Mondhöhe: -50°", "Datum: 0.0.0", "Zeit: 0:0:0", "Mondalter: 3"}},
-        ComputeCase{"corrected time passes 24 h", true, {2018, 5, 6, 9, 20, 0, 0}, true,
+        ComputeCase{"corrected time passes 24 h",
+                    true,
+                    {2018, 5, 6, 9, 20, 0, 0},
+                    true,
                     {"2458244,88889", "LST: 0:06", "Sternzeit : 0:06", "", "", "", "", ""}},
-        ComputeCase{"corrected time below 0 h", true, {2018, 5, 6, 10, 10, 0, 0}, false,
+        ComputeCase{"corrected time below 0 h",
+                    true,
+                    {2018, 5, 6, 10, 10, 0, 0},
+                    false,
                     {"2458244,92361", "LST: 23:56", "Sternzeit : 23:56", "", "", "", "", ""}},
-        ComputeCase{"single-digit summary fields", true, {2021, 3, 1, 9, 5, 3, 0}, true,
-                    {"2459274,87851", "LST: 19:32", "Sternzeit : 19:32", "", "",
-                     "Datum: 1.3.2021", "Zeit: 9:5:3", ""}}));
+        ComputeCase{"single-digit summary fields",
+                    true,
+                    {2021, 3, 1, 9, 5, 3, 0},
+                    true,
+                    {"2459274,87851", "LST: 19:32", "Sternzeit : 19:32", "", "", "Datum: 1.3.2021",
+                     "Zeit: 9:5:3", ""}}));
 
 TEST(ComputeTest, StateAfterTheStartValues) {
   Beobachtung b;
@@ -184,8 +208,8 @@ TEST(OrtsKoordinatenTest, ListAndTableAgree) {
 }
 
 TEST(BerechnungsdatenTest, WholeDaysOfTheMoonAge) {
-  for (const auto& [alter, text] : {std::pair{29.5, "Mondalter: 29"}, {0.98, "Mondalter: 0"},
-                                    {20.395, "Mondalter: 20"}}) {
+  for (const auto& [alter, text] :
+       {std::pair{29.5, "Mondalter: 29"}, {0.98, "Mondalter: 0"}, {20.395, "Mondalter: 20"}}) {
     Beobachtung b;
     b.Mondalter = alter;
     EXPECT_EQ(ErstelleBerechnungsdaten(b).mondalter, text);

@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{0.15, 1, 2, ",", "0,1", "next digit 4: no double rounding"},
         FormatCase{0.1, 18, 2, ".", "0.100000000000000006", "18 digits show the double"},
         // Special values.
-        FormatCase{0.0, 2, 2, ",", "0", "zero"},
-        FormatCase{-0.0, 2, 2, ",", "0", "negative zero"},
+        FormatCase{0.0, 2, 2, ",", "0", "zero"}, FormatCase{-0.0, 2, 2, ",", "0", "negative zero"},
         FormatCase{kInf, 2, 2, ",", "INF", "infinity"},
         FormatCase{-kInf, 2, 2, ",", "-INF", "negative infinity"},
         FormatCase{kNaN, 2, 2, ",", "NAN", "not a number"}));

@@ -25,8 +25,8 @@ using namespace observation;
 namespace chrono = std::chrono;
 
 constexpr double kSynodicMonth = 29.530588;
-constexpr int kMarkerHalf = 5;         // sky-dial dots, radius
-constexpr int kMoonMarkerHalf = 10;    // moon-age marker, radius
+constexpr int kMarkerHalf = 5;       // sky-dial dots, radius
+constexpr int kMoonMarkerHalf = 10;  // moon-age marker, radius
 const QRect kDial(0, 0, 428, 428);
 const QRect kRing(0, 0, 400, 400);
 const QRect kGrid(0, 0, 1000, 400);
@@ -65,9 +65,12 @@ struct Patterns {
   // Two significant digits: whole degrees from 10, one decimal from 1,
   // leading zeros below 1, scientific below 0.0001.
   TextPattern sonne{
-      "^Sonnenhöhe: (0|-?([1-9][0-9]|[1-9](,[1-9])?|0,0{0,3}[1-9][1-9]?|[1-9](,[1-9])?E-[0-9]{2}))°$", true};
+      "^Sonnenhöhe: "
+      "(0|-?([1-9][0-9]|[1-9](,[1-9])?|0,0{0,3}[1-9][1-9]?|[1-9](,[1-9])?E-[0-9]{2}))°$",
+      true};
   TextPattern mond{
-      "^Mondhöhe: (0|-?([1-9][0-9]|[1-9](,[1-9])?|0,0{0,3}[1-9][1-9]?|[1-9](,[1-9])?E-[0-9]{2}))°$", true};
+      "^Mondhöhe: (0|-?([1-9][0-9]|[1-9](,[1-9])?|0,0{0,3}[1-9][1-9]?|[1-9](,[1-9])?E-[0-9]{2}))°$",
+      true};
   TextPattern datum{"^Datum: (0|[1-9][0-9]?)\\.(0|[1-9][0-9]?)\\.(0|[1-9][0-9]{0,3})$", false};
   TextPattern zeit{"^Zeit: ([0-9]|1[0-9]|2[0-3]):([0-9]|[1-5][0-9]):([0-9]|[1-5][0-9])$", true};
   TextPattern mondalter{"^Mondalter: ([0-9]|[12][0-9])$", true};
@@ -79,12 +82,12 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
 
 // One calculation as the window runs it, with every check; returns false
 // after the first failed expectation so the sweep stops at the first fault.
-::testing::AssertionResult CheckOne(Beobachtung& b, std::string_view ort, bool mez,
-                                    bool withDayArc, Patterns& p) {
+::testing::AssertionResult CheckOne(Beobachtung& b, std::string_view ort, bool mez, bool withDayArc,
+                                    Patterns& p) {
   auto fail = [&](const std::string& what) {
     return ::testing::AssertionFailure()
-           << what << " for " << b.Tag << "." << b.Monat << "." << b.Jahr << " " << b.Stunde
-           << ":" << b.Minute << ":" << b.Sekunde << " '" << ort << "' mez=" << mez;
+           << what << " for " << b.Tag << "." << b.Monat << "." << b.Jahr << " " << b.Stunde << ":"
+           << b.Minute << ":" << b.Sekunde << " '" << ort << "' mez=" << mez;
   };
   auto text = [&](TextPattern& pattern, const std::string& value) {
     return pattern.Matches(value) ? std::string() : "'" + value + "' is not " + pattern.pattern();

@@ -63,16 +63,15 @@ void AnalogClockTest::handsPointAtTime_data() {
                                   << QPointF(-35, 0);
   QTest::newRow("hour hand at 9") << QTime(9, 0) << QPointF(-35, 0) << Shade::Hand
                                   << QPointF(35, 0);
-  QTest::newRow("hour hand at 6") << QTime(6, 0) << QPointF(0, 35) << Shade::Hand
-                                  << QPointF(35, 0);
-  QTest::newRow("minute hand at quarter past") << QTime(12, 15) << QPointF(66, 0) << Shade::Hand
-                                               << QPointF(-66, 0);
-  QTest::newRow("minute hand at quarter to") << QTime(12, 45) << QPointF(-66, 0) << Shade::Hand
-                                             << QPointF(66, 0);
-  QTest::newRow("second hand at 45 s") << QTime(3, 0, 45) << QPointF(-40, 0)
-                                       << Shade::SecondHand << QPointF(0, 40);
-  QTest::newRow("second hand at 30 s") << QTime(9, 0, 30) << QPointF(0, 40)
-                                       << Shade::SecondHand << QPointF(40, 0);
+  QTest::newRow("hour hand at 6") << QTime(6, 0) << QPointF(0, 35) << Shade::Hand << QPointF(35, 0);
+  QTest::newRow("minute hand at quarter past")
+      << QTime(12, 15) << QPointF(66, 0) << Shade::Hand << QPointF(-66, 0);
+  QTest::newRow("minute hand at quarter to")
+      << QTime(12, 45) << QPointF(-66, 0) << Shade::Hand << QPointF(66, 0);
+  QTest::newRow("second hand at 45 s")
+      << QTime(3, 0, 45) << QPointF(-40, 0) << Shade::SecondHand << QPointF(0, 40);
+  QTest::newRow("second hand at 30 s")
+      << QTime(9, 0, 30) << QPointF(0, 40) << Shade::SecondHand << QPointF(40, 0);
 }
 
 void AnalogClockTest::handsPointAtTime() {

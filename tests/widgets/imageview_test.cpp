@@ -74,14 +74,14 @@ void ImageViewTest::fitsCentred_data() {
   QTest::addColumn<QRectF>("shown");  // where the picture must appear, logical units
 
   // 369/1000 = 0.369: 369 × 147.6, with 2.7 free above and below.
-  QTest::newRow("day-arc grid, letterboxed") << QSize(369, 153) << QSize(1000, 400)
-                                             << QRectF(0, 2.7, 369, 147.6);
+  QTest::newRow("day-arc grid, letterboxed")
+      << QSize(369, 153) << QSize(1000, 400) << QRectF(0, 2.7, 369, 147.6);
   // 200/428 on both axes.
-  QTest::newRow("sky dial, square in square") << QSize(200, 200) << QSize(428, 428)
-                                              << QRectF(0, 0, 200, 200);
+  QTest::newRow("sky dial, square in square")
+      << QSize(200, 200) << QSize(428, 428) << QRectF(0, 0, 200, 200);
   // 100/400 = 0.25: 25 × 100, 87.5 free left and right.
-  QTest::newRow("tall picture, pillarboxed") << QSize(200, 100) << QSize(100, 400)
-                                             << QRectF(87.5, 0, 25, 100);
+  QTest::newRow("tall picture, pillarboxed")
+      << QSize(200, 100) << QSize(100, 400) << QRectF(87.5, 0, 25, 100);
 }
 
 void ImageViewTest::fitsCentred() {

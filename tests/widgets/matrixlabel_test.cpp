@@ -67,21 +67,20 @@ void MatrixLabelTest::paintsGlyph_data() {
   QTest::addColumn<QStringList>("dots");  // '#' lit, '.' unlit, top row first
 
   QTest::newRow("S of Sternzeit") << kSiderealText << 0
-                                  << QStringList{".####", "#....", "#....", ".###.", "....#",
-                                                 "....#", "####."};
-  QTest::newRow("colon after Sternzeit") << kSiderealText << 10
-                                         << QStringList{".....", ".##..", ".##..", ".....",
-                                                        ".##..", ".##..", "....."};
+                                  << QStringList{".####", "#....", "#....", ".###.",
+                                                 "....#", "....#", "####."};
+  QTest::newRow("colon after Sternzeit")
+      << kSiderealText << 10
+      << QStringList{".....", ".##..", ".##..", ".....", ".##..", ".##..", "....."};
   QTest::newRow("1 of the hours") << kSiderealText << 12
-                                  << QStringList{"..#..", ".##..", "..#..", "..#..", "..#..",
-                                                 "..#..", ".###."};
-  QTest::newRow("7, the last cell") << kSiderealText << 16
-                                    << QStringList{"#####", "....#", "...#.", "..#..", ".#...",
-                                                   ".#...", ".#..."};
-  QTest::newRow("lower-case umlaut, dots on top") << QStringLiteral("Mondhöhe") << 5
-                                                  << QStringList{".#.#.", ".....", ".###.",
-                                                                 "#...#", "#...#", "#...#",
-                                                                 ".###."};
+                                  << QStringList{"..#..", ".##..", "..#..", "..#..",
+                                                 "..#..", "..#..", ".###."};
+  QTest::newRow("7, the last cell")
+      << kSiderealText << 16
+      << QStringList{"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."};
+  QTest::newRow("lower-case umlaut, dots on top")
+      << QStringLiteral("Mondhöhe") << 5
+      << QStringList{".#.#.", ".....", ".###.", "#...#", "#...#", "#...#", ".###."};
 }
 
 void MatrixLabelTest::paintsGlyph() {
@@ -99,9 +98,10 @@ void MatrixLabelTest::paintsGlyph() {
       QCOMPARE(MatrixLabel::dotLit(text[cell], row, column), lit);
       const QRectF dot = label.dotRect(cell, row, column);
       const QRgb centre = pixelAt(image, dot.center());
-      QVERIFY2(centre == (lit ? kLime : kGrey),
-               qPrintable(QStringLiteral("row %1 column %2: got %3")
-                              .arg(row).arg(column).arg(argb(centre))));
+      QVERIFY2(
+          centre == (lit ? kLime : kGrey),
+          qPrintable(
+              QStringLiteral("row %1 column %2: got %3").arg(row).arg(column).arg(argb(centre))));
       // The gap right of the dot and the one below it stay black.
       const QPointF right(dot.right() + dot.width() / 4, dot.center().y());
       const QPointF below(dot.center().x(), dot.bottom() + dot.height() / 4);
