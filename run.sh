@@ -6,13 +6,9 @@ ZENITRION_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$ZENITRION_ROOT/scripts/deps.sh"
 
 zenitrion_install_missing
-zenitrion_build "$ZENITRION_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+zenitrion_build default --target zenitrion
 
 program="$ZENITRION_ROOT/build/app/zenitrion"
-if [[ ! -x $program ]]; then
-  echo "The window is not built yet: only the ephemeris core and its tests exist so far."
-  exit 0
-fi
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   echo "No display found: starting Zenitrion under a virtual X server (xvfb-run)."
   exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" "$program"

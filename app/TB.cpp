@@ -12,8 +12,6 @@
 #include "charts/tagbogen.h"
 #include "charts/urbild.h"
 #include "observation/berechnung.h"
-#include "observation/berechnungsdaten.h"
-#include "observation/orte.h"
 #include "observation/zeiterfassung.h"
 #include "ui_TB.h"
 
@@ -114,34 +112,28 @@ void THeaderFooterwithNavigation::Button1Click() {
 
 void THeaderFooterwithNavigation::BerechBtnClick() {
   app::RunGuarded(this, [this] {
-    observation::Beobachtung& b = Beobachtung_;
+    const std::string ort = ui->Ortcobox->currentText().toStdString();
     const std::string separator = DecimalSeparator();
-    ui->JDEdt->setText(Text(observation::BerechneZeitbasis(b, separator)));
-    observation::OrtsKoordinaten(ui->Ortcobox->currentText().toStdString(), b.OrtName, b.Laenge,
-                                 b.Breite);
-    const observation::SternzeitTexte sternzeit =
-        observation::BerechneSternzeit(b, ui->CheckBox1->isChecked());
-    ui->LstEdt->setText(Text(sternzeit.lst));
-    ui->TMSFMXMatrixLabel1->setText(Text(sternzeit.sternzeit));
-    observation::BerechneJahrhunderte(b);
-    const observation::HoehenTexte hoehen = observation::BerechneHoehen(b, separator);
-    ui->SohEdt->setText(Text(hoehen.sonne));
-    ui->MohEdt->setText(Text(hoehen.mond));
-    zeichnenTK(b.RaSonne, b.RaMond, b.LetzteHoehe);
-    observation::BerechneMondalter(b);
-    ZeigeBerechnungsdaten();
+    const observation::Ablesungen a =
+        observation::Berechne(Beobachtung_, {ort, ui->CheckBox1->isChecked(), separator});
+    ui->JDEdt->setText(Text(a.jd));
+    ui->LstEdt->setText(Text(a.lst));
+    ui->TMSFMXMatrixLabel1->setText(Text(a.sternzeit));
+    ui->SohEdt->setText(Text(a.sonnenhoehe));
+    ui->MohEdt->setText(Text(a.mondhoehe));
+    zeichnenTK(Beobachtung_.RaSonne, Beobachtung_.RaMond, Beobachtung_.LetzteHoehe);
+    ZeigeBerechnungsdaten(a);
   });
 }
 
 // Fills the summary panel and the two moon-age fields, then marks the moon's
 // age on the moon-phase ring.
-void THeaderFooterwithNavigation::ZeigeBerechnungsdaten() {
-  const observation::Berechnungsdaten daten = observation::ErstelleBerechnungsdaten(Beobachtung_);
-  ui->AusdatEdt->setText(Text(daten.datum));
-  ui->AuszeitEdt->setText(Text(daten.zeit));
+void THeaderFooterwithNavigation::ZeigeBerechnungsdaten(const observation::Ablesungen& a) {
+  ui->AusdatEdt->setText(Text(a.datum));
+  ui->AuszeitEdt->setText(Text(a.zeit));
   ui->AushoeheEdt->setText(ui->SohEdt->text());
-  ui->MoonageEdt->setText(Text(daten.mondalter));
-  ui->AusMoonageEdt->setText(Text(daten.mondalter));
+  ui->MoonageEdt->setText(Text(a.mondalter));
+  ui->AusMoonageEdt->setText(Text(a.mondalter));
   zeichnenMondphase(Beobachtung_.Mondalter);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "observation/beobachtung.h"
+#include "observation/berechnung.h"
 
 class QAction;
 
@@ -56,7 +57,7 @@ class THeaderFooterwithNavigation : public QWidget {
   void LoadPictures();
   void BindActions();
   void UpdateActions();
-  void ZeigeBerechnungsdaten();
+  void ZeigeBerechnungsdaten(const observation::Ablesungen& a);
   void zeichnenMondphase(double age);
   std::string DecimalSeparator() const;
 

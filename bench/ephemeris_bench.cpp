@@ -1,42 +1,39 @@
-// Cost of one full calculation of the ephemeris core (time base, sun, moon,
-// both altitudes, moon age) next to a loop that makes the same libm calls on
-// arguments of the same size: the ratio shows how close the core comes to the
-// cost of its own trigonometry.
+// Cost of one calculation through the compute command's non-visual part
+// (time base, sidereal time, sun, moon, both altitudes, moon age and every
+// read-out text) next to a loop that makes the same libm calls on arguments
+// of the same size: the ratio shows how close the command comes to the cost
+// of its own trigonometry.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
-#include "ephemeris/ephemeris.h"
+#include "observation/berechnung.h"
+#include "observation/zeiterfassung.h"
 
 namespace {
 
-constexpr double kLeipzigLaenge = 12.347317;
-constexpr double kLeipzigBreite = 51.1927;
+// Steps the captured moment by a little under an hour (54 min 49 s) each
+// iteration so that no two iterations see the same arguments.
+constexpr int kStepSeconds = 3289;
+constexpr int kSecondsPerDay = 86400;
 
-// Steps the moment by a little under an hour each iteration so that no two
-// iterations see the same arguments.
-constexpr double kStepHours = 0.9137;
-
-void BM_EphemerisFullCalculation(benchmark::State& state) {
-  double hour = 0.0;
+void BM_ComputeCommand(benchmark::State& state) {
+  observation::Beobachtung b;
+  int second = 0;
+  int day = 1;
   for (auto _ : state) {
-    const double mjd = ephemeris::ModJulDatum(5, 5, 2018, hour);
-    const double jd = mjd + 2400000.5;
-    const double lst = ephemeris::LokSternzeit(mjd, kLeipzigLaenge) + 0.65;
-    const double T = (jd - 2451545.0) / 36525.0;
-    double ra = 0.0, dec = 0.0, sunAltitude = 0.0, moonAltitude = 0.0, age = 0.0;
-    ephemeris::SonnePosition(T, ra, dec);
-    ephemeris::Hoehenwinkel(ra, dec, kLeipzigBreite, lst, sunAltitude);
-    ephemeris::MondPosition(T, ra, dec);
-    ephemeris::Hoehenwinkel(ra, dec, kLeipzigBreite, lst, moonAltitude);
-    ephemeris::MondAlter(jd, age);
-    benchmark::DoNotOptimize(sunAltitude);
-    benchmark::DoNotOptimize(moonAltitude);
-    benchmark::DoNotOptimize(age);
-    hour = hour + kStepHours;
+    observation::Zeituebernahme(b, {2018, 5, day, second / 3600, second / 60 % 60, second % 60, 0});
+    const observation::Ablesungen a = observation::Berechne(b, {"Leipzig", true, ","});
+    benchmark::DoNotOptimize(a.sonnenhoehe.data());
+    benchmark::DoNotOptimize(b.Mondalter);
+    second += kStepSeconds;
+    if (second >= kSecondsPerDay) {
+      second -= kSecondsPerDay;
+      day = day % 28 + 1;
+    }
   }
 }
-BENCHMARK(BM_EphemerisFullCalculation);
+BENCHMARK(BM_ComputeCommand);
 
 // The libm calls of one full calculation: 40 sines and cosines, 2 square
 // roots, 4 arctangents and 2 arcsines, on arguments of the same magnitudes

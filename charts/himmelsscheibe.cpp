@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <cmath>
 
 #include "charts/marker.h"
 
@@ -29,9 +28,7 @@ constexpr int kLabelPixelSize = 16;  // as large as the label rectangle allows
 // Point at `radius` around the dial centre for a right ascension, each
 // coordinate cut toward zero.
 QPoint DialPoint(double hours, double radius) {
-  const double a = hours * kRadiansPerHour + kAngleOfZeroHours;
-  return QPoint(static_cast<int>(std::cos(a) * radius + kCentre),
-                static_cast<int>(kCentre - std::sin(a) * radius));
+  return PunktAufKreis(hours * kRadiansPerHour + kAngleOfZeroHours, radius, kCentre, kCentre);
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "charts/marker.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace charts {
+
+QPoint PunktAufKreis(double angle, double radius, double cx, double cy) {
+  return QPoint(static_cast<int>(std::cos(angle) * radius + cx),
+                static_cast<int>(cy - std::sin(angle) * radius));
+}
 
 void FillDisc(QPainter& painter, int left, int top, int right, int bottom, QRgb colour) {
   painter.setPen(Qt::NoPen);

@@ -1,4 +1,5 @@
-// Marker colours and the one drawing primitive the charts use: a filled disc.
+// Marker colours, the point on a circle where a marker goes, and the one
+// drawing primitive the charts use: a filled disc.
 #pragma once
 
 #include <QColor>
@@ -13,6 +14,12 @@ inline constexpr QRgb claDarkblue = 0xFF00008B;   // earth disc and its label
 inline constexpr QRgb claGoldenrod = 0xFFDAA520;  // sun dots
 inline constexpr QRgb claSilver = 0xFFC0C0C0;     // moon dot
 inline constexpr QRgb claYellow = 0xFFFFFF00;     // moon-age marker
+
+// Picture pixel of the point at an angle and radius around a centre, each
+// coordinate cut toward zero: (cx + r*cos a, cy - r*sin a).
+//   angle   radians, counter-clockwise as seen on screen from the right
+//   radius  picture pixels;  cx, cy  centre, picture pixels
+QPoint PunktAufKreis(double angle, double radius, double cx, double cy);
 
 // Fills the disc inscribed in the rectangle from (left, top) to (right,
 // bottom), picture pixels: solid, no outline, anti-aliased, fully opaque.

@@ -1,7 +1,6 @@
 #include "charts/mondring.h"
 
 #include <QPainter>
-#include <cmath>
 
 #include "charts/marker.h"
 
@@ -20,9 +19,7 @@ constexpr double kRadiansPerDay = 0.20943951024000002;
 }  // namespace
 
 QPoint MondalterPunkt(double age) {
-  const double a = age * kRadiansPerDay;
-  return QPoint(static_cast<int>(std::cos(a) * kRadius + kCentre),
-                static_cast<int>(kCentre - std::sin(a) * kRadius));
+  return PunktAufKreis(age * kRadiansPerDay, kRadius, kCentre, kCentre);
 }
 
 void ZeichneMondalter(QImage& ring, double age, std::int32_t& mondalterTage, std::int32_t& markX,

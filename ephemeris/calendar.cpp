@@ -31,11 +31,6 @@ constexpr double kGmstCubic = 6.2e-6;
 // Sidereal hours per solar hour.
 constexpr double kSiderealPerSolar = 1.0027379093;
 
-constexpr double kMjdJ2000 = 51544.5;        // MJD of J2000.0, 2000-01-01 12h
-constexpr double kDaysPerCentury = 36525.0;  // Julian century
-constexpr double kSecondsPerHour = 3600.0;
-constexpr double kDegreesPerHour = 15.0;
-
 }  // namespace
 
 double PosFrac(double x) {
@@ -47,6 +42,7 @@ double PosFrac(double x) {
 }
 
 double ModJulDatum(int day, int month, int year, double hour) {
+  using constants::kHoursPerDay;
   const double dateNumber = (10000.0 * year + 100.0 * month) + day;
   if (month <= 2) {
     month = month + 12;
@@ -61,18 +57,18 @@ double ModJulDatum(int day, int month, int year, double hour) {
   }
   const double monthDays = std::trunc(kDaysPerShiftedMonth * (month + 1));
   return (365.0 * year - kMjdEpochOffset) + static_cast<double>(b) + monthDays + day +
-         hour / constants::kHoursPerDay;
+         hour / kHoursPerDay;
 }
 
 double LokSternzeit(double mjd, double longitude) {
+  using namespace constants;
   const double mjd0 = std::trunc(mjd);
-  const double ut = (mjd - mjd0) * constants::kHoursPerDay;
+  const double ut = (mjd - mjd0) * kHoursPerDay;
   const double t0 = (mjd0 - kMjdJ2000) / kDaysPerCentury;
   double gmst = ut * kSiderealPerSolar +
                 ((kGmstQuadratic - t0 * kGmstCubic) * t0 + kGmstRate) * t0 / kSecondsPerHour;
   gmst = gmst + kGmstAtEpochHours;
-  return constants::kHoursPerDay *
-         PosFrac((gmst - longitude / kDegreesPerHour) / constants::kHoursPerDay);
+  return kHoursPerDay * PosFrac((gmst - longitude / kDegreesPerHour) / kHoursPerDay);
 }
 
 }  // namespace ephemeris

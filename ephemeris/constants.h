@@ -1,4 +1,5 @@
-// Constants shared by the ephemeris routines. Several are deliberately cut to
+// Astronomical and time constants, each defined once for the ephemeris core
+// and for the compute command that feeds it. Several are deliberately cut to
 // ten significant digits: the program has always reckoned with these values,
 // and every displayed result depends on them to the last digit.
 #pragma once
@@ -34,6 +35,25 @@ constexpr double kSinObliquity = 0.39778;
 constexpr double kArcsecPerRevolution = 1296000.0;
 constexpr double kArcsecPerRadian = 206264.8062;
 
+// Time scales.
+constexpr double kJdOfMjdZero = 2400000.5;  // JD of MJD 0, 1858-11-17 0h: JD = MJD + this
+constexpr double kJdJ2000 = 2451545.0;      // JD of the epoch J2000.0, 2000-01-01 12h
+constexpr double kMjdJ2000 = kJdJ2000 - kJdOfMjdZero;  // 51544.5, exact in doubles
+constexpr double kDaysPerCentury = 36525.0;            // Julian century
+
+// Clock and angle units.
 constexpr double kHoursPerDay = 24.0;
+constexpr double kMinutesPerHour = 60.0;
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kDegreesPerHour = 15.0;  // right ascension and hour angle
+
+// Mean anomaly of the sun: value at J2000.0 (revolutions) and rate
+// (revolutions per Julian century). The solar theory and the lunar series
+// (whose sun term needs the same argument) share it.
+constexpr double kSunMeanAnomalyAtJ2000 = 0.993133;
+constexpr double kSunMeanAnomalyRate = 99.997361;
+
+// Mean synodic month, days: one lunation from new moon to new moon.
+constexpr double kSynodicMonth = 29.530588;
 
 }  // namespace ephemeris::constants

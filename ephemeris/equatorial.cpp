@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/constants.h"
+#include "ephemeris/hours.h"
 
 namespace ephemeris::detail {
 
@@ -12,18 +13,6 @@ namespace {
 // trusted: near 12 h it is ill-conditioned, and since the cut obliquity's
 // cosine and sine do not square-sum to 1, x + rho need not even stay positive.
 constexpr double kHalfAngleLimit = 1e-5;
-
-// Brings an hour angle from (-24, 24) into [0, 24). A tiny negative value
-// whose sum with 24 rounds to 24.0 becomes 0.
-double WrapHours(double hours) {
-  if (hours < 0.0) {
-    hours = hours + constants::kHoursPerDay;
-  }
-  if (hours >= constants::kHoursPerDay) {
-    hours = hours - constants::kHoursPerDay;
-  }
-  return hours;
-}
 
 }  // namespace
 

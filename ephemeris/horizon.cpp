@@ -7,12 +7,9 @@
 
 namespace ephemeris {
 
-namespace {
-constexpr double kDegreesPerHour = 15.0;  // hour angle, degrees per hour
-}  // namespace
-
 void Hoehenwinkel(double ra, double dec, double latitude, double lst, double& altitude) {
   using constants::kDegree;
+  using constants::kDegreesPerHour;
   const double tau = (lst - ra) * kDegreesPerHour;  // hour angle, degrees, not reduced
   double s = std::sin(dec * kDegree) * std::sin(latitude * kDegree) +
              (std::cos(dec * kDegree) * std::cos(latitude * kDegree)) * std::cos(tau * kDegree);

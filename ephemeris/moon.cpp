@@ -20,8 +20,6 @@ constexpr double kMeanLongitudeAtJ2000 = 0.606433;  // L0
 constexpr double kMeanLongitudeRate = 1336.855225;
 constexpr double kMeanAnomalyAtJ2000 = 0.374897;  // l
 constexpr double kMeanAnomalyRate = 1325.55241;
-constexpr double kSunAnomalyAtJ2000 = 0.993133;  // ls
-constexpr double kSunAnomalyRate = 99.997361;
 constexpr double kElongationAtJ2000 = 0.827361;  // D
 constexpr double kElongationRate = 1236.853086;
 constexpr double kArgLatitudeAtJ2000 = 0.259086;  // F
@@ -41,7 +39,7 @@ double Argument(double T, double rate, double atJ2000) {
 MoonSeries EvaluateMoonSeries(double T) {
   const double l0 = PosFrac(T * kMeanLongitudeRate + kMeanLongitudeAtJ2000);
   const double l = Argument(T, kMeanAnomalyRate, kMeanAnomalyAtJ2000);
-  const double ls = Argument(T, kSunAnomalyRate, kSunAnomalyAtJ2000);
+  const double ls = Argument(T, constants::kSunMeanAnomalyRate, constants::kSunMeanAnomalyAtJ2000);
   const double d = Argument(T, kElongationRate, kElongationAtJ2000);
   const double f = Argument(T, kArgLatitudeRate, kArgLatitudeAtJ2000);
 

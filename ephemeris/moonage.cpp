@@ -1,17 +1,18 @@
 // Moon age from a mean lunation.
 #include <cmath>
 
+#include "ephemeris/constants.h"
 #include "ephemeris/ephemeris.h"
 
 namespace ephemeris {
 
 namespace {
-constexpr double kSynodicMonth = 29.530588;  // mean lunation, days
 // Where in a mean lunation counted from JD -0.5 the new moon falls.
 constexpr double kNewMoonPhase = 0.33;
 }  // namespace
 
 void MondAlter(double jd, double& age) {
+  using constants::kSynodicMonth;
   const double q = (jd + 0.5) / kSynodicMonth;  // mean lunations since JD -0.5
   const double f = q - std::trunc(q);           // fractional part, sign of q kept
   age = (f - kNewMoonPhase) * kSynodicMonth;

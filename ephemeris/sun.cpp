@@ -10,8 +10,6 @@ namespace ephemeris {
 
 namespace {
 
-constexpr double kMeanAnomalyAtJ2000 = 0.993133;  // revolutions
-constexpr double kMeanAnomalyRate = 99.997361;    // revolutions per century
 constexpr double kCentreFirstTerm = 6893.0;       // arcseconds, sin(M)
 constexpr double kCentreSecondTerm = 72.0;        // arcseconds, sin(2M)
 constexpr double kSecularTerm = 6191.2;           // arcseconds per century
@@ -21,7 +19,7 @@ constexpr double kLongitudeConstant = 0.7859453;  // revolutions
 
 void SonnePosition(double T, double& ra, double& dec) {
   using namespace constants;
-  const double m = PosFrac(T * kMeanAnomalyRate + kMeanAnomalyAtJ2000) * kFullCircle;
+  const double m = PosFrac(T * kSunMeanAnomalyRate + kSunMeanAnomalyAtJ2000) * kFullCircle;
   const double dl = std::sin(m) * kCentreFirstTerm + std::sin(2.0 * m) * kCentreSecondTerm;
   const double u =
       ((m / kFullCircle) + ((T * kSecularTerm + dl) / kArcsecPerRevolution)) + kLongitudeConstant;

@@ -3,22 +3,23 @@
 #include <cmath>
 #include <cstdint>
 
+#include "ephemeris/constants.h"
 #include "ephemeris/ephemeris.h"
+#include "ephemeris/hours.h"
+#include "observation/berechnungsdaten.h"
 #include "observation/numberformat.h"
+#include "observation/orte.h"
 
 namespace observation {
 
 namespace {
 
-constexpr double kJdOfMjdZero = 2400000.5;  // JD = MJD + 2400000.5
-constexpr double kJdJ2000 = 2451545.0;      // J2000.0
-constexpr double kDaysPerCentury = 36525.0;
+using namespace ephemeris::constants;
 
 // Fixed corrections of the sidereal time, hours: the program's calibration
 // for central Germany, and the hour between Central European time and UT.
 constexpr double kSternzeitKorrektur = 0.35;
 constexpr double kZeitzonenStunde = 1.0;
-constexpr double kHoursPerDay = 24.0;
 
 // Read-out precision of the Julian Date and of the altitudes.
 constexpr int kJdDigits = 12;
@@ -31,8 +32,27 @@ std::string WholeText(double value) { return std::to_string(static_cast<std::int
 
 }  // namespace
 
+Ablesungen Berechne(Beobachtung& b, const Auswahl& auswahl) {
+  Ablesungen a;
+  a.jd = BerechneZeitbasis(b, auswahl.dezimaltrenner);
+  OrtsKoordinaten(auswahl.ort, b.OrtName, b.Laenge, b.Breite);
+  SternzeitTexte sternzeit = BerechneSternzeit(b, auswahl.mez);
+  a.lst = std::move(sternzeit.lst);
+  a.sternzeit = std::move(sternzeit.sternzeit);
+  BerechneJahrhunderte(b);
+  HoehenTexte hoehen = BerechneHoehen(b, auswahl.dezimaltrenner);
+  a.sonnenhoehe = std::move(hoehen.sonne);
+  a.mondhoehe = std::move(hoehen.mond);
+  BerechneMondalter(b);
+  Berechnungsdaten daten = ErstelleBerechnungsdaten(b);
+  a.datum = std::move(daten.datum);
+  a.zeit = std::move(daten.zeit);
+  a.mondalter = std::move(daten.mondalter);
+  return a;
+}
+
 std::string BerechneZeitbasis(Beobachtung& b, std::string_view dezimaltrenner) {
-  const double stunde = b.Stunde + b.Minute / 60.0 + b.Sekunde / 3600.0;
+  const double stunde = b.Stunde + b.Minute / kMinutesPerHour + b.Sekunde / kSecondsPerHour;
   b.MJD = ephemeris::ModJulDatum(b.Tag, b.Monat, b.Jahr, stunde);
   b.JD = b.MJD + kJdOfMjdZero;
   return formatGeneral(b.JD, kJdDigits, kJdExponentDigits, dezimaltrenner);
@@ -45,19 +65,17 @@ SternzeitTexte BerechneSternzeit(Beobachtung& b, bool mez) {
   if (!mez) {
     b.LST = b.LST - kZeitzonenStunde;
   }
-  if (b.LST < 0.0) {
-    b.LST = b.LST + kHoursPerDay;
-  }
-  if (b.LST >= kHoursPerDay) {
-    b.LST = b.LST - kHoursPerDay;
-  }
+  b.LST = ephemeris::WrapHours(b.LST);
+  return SternzeitText(b.LST);
+}
 
-  const double minuten = (b.LST - std::trunc(b.LST)) * 60.0;
+SternzeitTexte SternzeitText(double lst) {
+  const double minuten = (lst - std::trunc(lst)) * kMinutesPerHour;
   std::string minutenText = WholeText(minuten);
   if (minuten < 10.0) {
     minutenText.insert(0, "0");
   }
-  const std::string uhrzeit = WholeText(b.LST) + ":" + minutenText;
+  const std::string uhrzeit = WholeText(lst) + ":" + minutenText;
   return SternzeitTexte{"LST: " + uhrzeit, "Sternzeit : " + uhrzeit};
 }
 

@@ -9,6 +9,7 @@ zenitrion_packages=(
   libgl-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  clang-format
 )
 
 zenitrion_install_missing() {
@@ -32,9 +33,15 @@ zenitrion_install_missing() {
 }
 
 zenitrion_build() {
-  # $1: build folder; further arguments go to cmake's configure step.
-  local dir=$1
+  # $1: a configure preset of CMakePresets.json; further arguments go to the
+  # build step (e.g. --target zenitrion). Uses ccache when it is installed.
+  local preset=$1
   shift
-  cmake -S "$ZENITRION_ROOT" -B "$dir" "$@"
-  cmake --build "$dir" --parallel "$(nproc)"
+  local launcher=()
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+  (cd "$ZENITRION_ROOT" &&
+    cmake --preset "$preset" "${launcher[@]}" >/dev/null &&
+    cmake --build --preset "$preset" --parallel "$(nproc)" "$@")
 }

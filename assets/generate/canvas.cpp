@@ -4,12 +4,12 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 namespace pictures {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadPerDeg = kPi / 180.0;
+constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 }  // namespace
 
 QImage newOpaqueImage(int width, int height, QColor fill) {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace pictures {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Samples per pixel along each axis: 3 × 3 smooths the limb and the terminator.
 constexpr int kSubsamples = 3;
@@ -50,7 +49,7 @@ double tone(double light) {
 // Unit vector toward the sun for an elongation: behind the moon at new moon,
 // to the right (+x) at first quarter, behind the observer at full moon.
 Vec3 sunDirection(double phaseDeg) {
-  const double a = phaseDeg * kPi / 180.0;
+  const double a = phaseDeg * std::numbers::pi / 180.0;
   return {std::sin(a), 0.0, -std::cos(a)};
 }
 

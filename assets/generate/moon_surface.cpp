@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "noise.h"
@@ -10,8 +11,7 @@ namespace pictures {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadPerDeg = kPi / 180.0;
+constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 
 // Seeds of the independent noise fields.
 constexpr std::uint32_t kSeedBroadAlbedo = 11;
@@ -125,7 +125,7 @@ void MoonSurface::addCrater(Crater crater, double lonDeg, double latDeg, double 
   crater.centre = sphereDirection(lonDeg, latDeg);
   tangentFrame(crater.centre, crater.east, crater.north);
   crater.radius = radiusDeg * kRadPerDeg;
-  crater.cosReach = std::cos(std::min(3.0 * crater.radius, kPi / 2));
+  crater.cosReach = std::cos(std::min(3.0 * crater.radius, std::numbers::pi / 2));
   craters_.push_back(std::move(crater));
 }
 
@@ -134,7 +134,7 @@ void MoonSurface::addRays(Crater& crater, int count, double lengthDeg, double st
   Random random(seed);
   crater.rayStrength = strength;
   for (int i = 0; i < count; ++i) {
-    crater.rayAzimuths.push_back(random.uniform(0, 2 * kPi));
+    crater.rayAzimuths.push_back(random.uniform(0, 2 * std::numbers::pi));
     crater.rayWidths.push_back(random.uniform(0.003, 0.012));
     crater.rayLengths.push_back(lengthDeg * kRadPerDeg * random.uniform(0.25, 1.0));
     crater.rayWeights.push_back(random.uniform(0.25, 1.0));
@@ -242,7 +242,7 @@ void MoonSurface::addScatteredCraters() {
   while (placed < kScatteredCraters) {
     // Uniform over the visible hemisphere, a little short of the limb.
     const double z = random.uniform(0.04, 1.0);
-    const double phi = random.uniform(0, 2 * kPi);
+    const double phi = random.uniform(0, 2 * std::numbers::pi);
     const double s = std::sqrt(1 - z * z);
     const Vec3 p{s * std::cos(phi), s * std::sin(phi), z};
     const double u = random.uniform();
@@ -306,7 +306,7 @@ double MoonSurface::rayBrightness(const Crater& c, double distance, double x, do
   const double azimuth = std::atan2(y, x);
   double sum = 0;
   for (std::size_t k = 0; k < c.rayAzimuths.size(); ++k) {
-    const double turn = std::remainder(azimuth - c.rayAzimuths[k], 2 * kPi);
+    const double turn = std::remainder(azimuth - c.rayAzimuths[k], 2 * std::numbers::pi);
     if (std::cos(turn) <= 0) continue;
     const double across = distance * std::sin(std::abs(turn));
     const double width = c.rayWidths[k] + 0.05 * distance;  // rays widen as they run out

@@ -5,6 +5,7 @@
 #include <QTransform>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "canvas.h"
@@ -82,9 +83,7 @@ constexpr double kSignDateGapPx = 3.5;
 // Screen angle of a right-ascension hour: 0h at the top, counter-clockwise.
 double hourAngle(double hours) { return 90.0 + 15.0 * hours; }
 
-double degreesForArc(double px, double radius) {
-  return px / radius * 180.0 / 3.14159265358979323846;
-}
+double degreesForArc(double px, double radius) { return px / radius * 180.0 / std::numbers::pi; }
 
 struct Constellation {
   double boundaryHours;  // where the sun enters it, on the hour scale

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace pictures {
 
@@ -32,7 +33,7 @@ inline double mix(double a, double b, double t) { return a + (b - a) * t; }
 // Unit vector of a point on a sphere seen from +z, x to the right, y up:
 // longitude east (toward +x) and latitude north (toward +y), both in degrees.
 inline Vec3 sphereDirection(double longitudeDeg, double latitudeDeg) {
-  const double kRad = 3.14159265358979323846 / 180.0;
+  const double kRad = std::numbers::pi / 180.0;
   const double lon = longitudeDeg * kRad, lat = latitudeDeg * kRad;
   return {std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
 }

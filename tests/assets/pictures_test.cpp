@@ -13,11 +13,10 @@
 #include <QPointF>
 #include <QString>
 #include <cmath>
+#include <numbers>
 #include <ostream>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Luminance limits for ink and for paper, 0–255.
 constexpr int kInk = 100;
@@ -26,7 +25,7 @@ constexpr int kPaper = 235;
 int luminance(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
 
 QPointF polar(QPointF centre, double radius, double angleDeg) {
-  const double a = angleDeg * kPi / 180.0;
+  const double a = angleDeg * std::numbers::pi / 180.0;
   return {centre.x() + radius * std::cos(a), centre.y() - radius * std::sin(a)};
 }
 

@@ -12,6 +12,8 @@
 #include "charts/urbild.h"
 #include "ephemeris/ephemeris.h"
 #include "observation/beobachtung.h"
+#include "observation/berechnung.h"
+#include "observation/zeiterfassung.h"
 
 namespace {
 
@@ -144,10 +146,10 @@ std::vector<int> TagbogenRows(observation::Beobachtung& b) {
 
 TEST(TagbogenTest, LeipzigAtTheMarchEquinox) {
   observation::Beobachtung b;
-  b.Laenge = 12.347317;
-  b.Breite = 51.1927;
-  b.MJD = 59293.5;  // 2021-03-20 12:00
-  b.T = (b.MJD + 2400000.5 - 2451545.0) / 36525.0;
+  observation::Zeituebernahme(b, {2021, 3, 20, 12, 0, 0, 0});
+  observation::Berechne(b, {"Leipzig", true, ","});
+  ASSERT_EQ(b.MJD, 59293.5);
+  ASSERT_EQ(b.T, 0.21215605749486652);
   const std::vector<int> expected{232, 233, 232, 227, 221, 212, 203, 194, 185,
                                   176, 168, 161, 157, 156, 157, 162, 169, 177,
                                   186, 195, 204, 213, 221, 228, 232, 233, 231};

@@ -13,28 +13,11 @@ namespace {
 
 using namespace observation;
 
-// Every text one calculation produces, in the order the command forms them.
-struct ReadOuts {
-  std::string jd, lst, sternzeit, sonne, mond, datum, zeit, mondalter;
-};
+using ReadOuts = Ablesungen;
 
+// One calculation as the window runs it, under a German locale.
 ReadOuts Compute(Beobachtung& b, std::string_view ort, bool mez) {
-  ReadOuts r;
-  r.jd = BerechneZeitbasis(b, ",");
-  OrtsKoordinaten(ort, b.OrtName, b.Laenge, b.Breite);
-  const SternzeitTexte lst = BerechneSternzeit(b, mez);
-  r.lst = lst.lst;
-  r.sternzeit = lst.sternzeit;
-  BerechneJahrhunderte(b);
-  const HoehenTexte hoehen = BerechneHoehen(b, ",");
-  r.sonne = hoehen.sonne;
-  r.mond = hoehen.mond;
-  BerechneMondalter(b);
-  const Berechnungsdaten daten = ErstelleBerechnungsdaten(b);
-  r.datum = daten.datum;
-  r.zeit = daten.zeit;
-  r.mondalter = daten.mondalter;
-  return r;
+  return Berechne(b, {ort, mez, ","});
 }
 
 struct ComputeCase {
@@ -56,16 +39,16 @@ TEST_P(ComputeTest, GivesTheReadOuts) {
   const ReadOuts got = Compute(b, "Leipzig", c.mez);
   const ReadOuts& want = c.expected;
   // An empty expectation means the case does not pin that text down.
-  auto expectText = [&](const std::string& got, const std::string& wanted) {
+  auto expectText = [&](const std::string& text, const std::string& wanted) {
     if (!wanted.empty()) {
-      EXPECT_EQ(got, wanted) << c.why;
+      EXPECT_EQ(text, wanted) << c.why;
     }
   };
   expectText(got.jd, want.jd);
   expectText(got.lst, want.lst);
   expectText(got.sternzeit, want.sternzeit);
-  expectText(got.sonne, want.sonne);
-  expectText(got.mond, want.mond);
+  expectText(got.sonnenhoehe, want.sonnenhoehe);
+  expectText(got.mondhoehe, want.mondhoehe);
   expectText(got.datum, want.datum);
   expectText(got.zeit, want.zeit);
   expectText(got.mondalter, want.mondalter);
@@ -145,27 +128,39 @@ TEST(ComputeTest, TwoRunsWithoutNewCaptureAgree) {
   const ReadOuts second = Compute(b, "Leipzig", true);
   EXPECT_EQ(first.jd, second.jd);
   EXPECT_EQ(first.lst, second.lst);
-  EXPECT_EQ(first.sonne, second.sonne);
-  EXPECT_EQ(first.mond, second.mond);
+  EXPECT_EQ(first.sonnenhoehe, second.sonnenhoehe);
+  EXPECT_EQ(first.mondhoehe, second.mondhoehe);
   EXPECT_EQ(first.mondalter, second.mondalter);
 }
 
 TEST(SternzeitTest, MinutesAlwaysTwoDigitsNeverSixty) {
   struct Row {
-    double lokSternzeitPlusKorrektur;  // what the corrected LST should come out as
-    const char* text;
+    double lst;  // corrected sidereal time, hours
+    const char* lstText;
+    const char* sternzeitText;
   };
-  // Drive BerechneSternzeit through a longitude that puts the raw sidereal
-  // time where we want it: at MJD 51544.5 and longitude 0 it is 18.6973745574 h.
-  for (const Row& row : {Row{11.0 + 5.5 / 60.0, "LST: 11:05"}, Row{0.105, "LST: 0:06"},
-                         Row{13.0 + 59.99 / 60.0, "LST: 13:59"}, Row{0.0 + 1e-9, "LST: 0:00"}}) {
-    Beobachtung b;
-    b.MJD = 51544.5;
-    const double raw = row.lokSternzeitPlusKorrektur - 0.65;
-    b.Laenge = (18.6973745574 - raw) * 15.0;
-    EXPECT_EQ(BerechneSternzeit(b, true).lst, row.text) << row.lokSternzeitPlusKorrektur;
-    EXPECT_GE(b.LST, 0.0);
-    EXPECT_LT(b.LST, 24.0);
+  for (const Row& row : {Row{11.0 + 5.5 / 60.0, "LST: 11:05", "Sternzeit : 11:05"},
+                         Row{0.105, "LST: 0:06", "Sternzeit : 0:06"},
+                         Row{13.0 + 59.99 / 60.0, "LST: 13:59", "Sternzeit : 13:59"},
+                         Row{1e-9, "LST: 0:00", "Sternzeit : 0:00"},
+                         Row{23.999999, "LST: 23:59", "Sternzeit : 23:59"}}) {
+    const SternzeitTexte got = SternzeitText(row.lst);
+    EXPECT_EQ(got.lst, row.lstText) << row.lst;
+    EXPECT_EQ(got.sternzeit, row.sternzeitText) << row.lst;
+  }
+}
+
+TEST(SternzeitTest, CorrectedTimeStaysWithinTheDay) {
+  // Both time zones at every minute of a day: the corrected sidereal time is
+  // always taken into [0, 24), also where the corrections cross 0 h or 24 h.
+  for (bool mez : {true, false}) {
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+      Beobachtung b;
+      Zeituebernahme(b, {2018, 5, 6, minute / 60, minute % 60, 0, 0});
+      Compute(b, "Leipzig", mez);
+      ASSERT_GE(b.LST, 0.0) << minute << " mez=" << mez;
+      ASSERT_LT(b.LST, 24.0) << minute << " mez=" << mez;
+    }
   }
 }
 

@@ -13,9 +13,9 @@
 #include "charts/himmelsscheibe.h"
 #include "charts/mondring.h"
 #include "charts/tagbogen.h"
+#include "ephemeris/constants.h"
 #include "ephemeris/ephemeris.h"
 #include "observation/berechnung.h"
-#include "observation/berechnungsdaten.h"
 #include "observation/orte.h"
 #include "observation/zeiterfassung.h"
 
@@ -24,7 +24,8 @@ namespace {
 using namespace observation;
 namespace chrono = std::chrono;
 
-constexpr double kSynodicMonth = 29.530588;
+using ephemeris::constants::kHoursPerDay;
+using ephemeris::constants::kSynodicMonth;
 constexpr int kMarkerHalf = 5;       // sky-dial dots, radius
 constexpr int kMoonMarkerHalf = 10;  // moon-age marker, radius
 const QRect kDial(0, 0, 428, 428);
@@ -92,22 +93,18 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
   auto text = [&](TextPattern& pattern, const std::string& value) {
     return pattern.Matches(value) ? std::string() : "'" + value + "' is not " + pattern.pattern();
   };
-  std::string error = text(p.jd, BerechneZeitbasis(b, ","));
-  OrtsKoordinaten(ort, b.OrtName, b.Laenge, b.Breite);
-  const SternzeitTexte sternzeit = BerechneSternzeit(b, mez);
-  BerechneJahrhunderte(b);
-  const HoehenTexte hoehen = BerechneHoehen(b, ",");
+  const Ablesungen a = Berechne(b, {ort, mez, ","});
+  // The sun's altitude is not kept in the state (LetzteHoehe ends with the
+  // moon's), so it is taken again from the positions the calculation left.
   const double sonnenHoehe = [&] {
     double altitude = 0.0;
     ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST, altitude);
     return altitude;
   }();
-  BerechneMondalter(b);
-  const Berechnungsdaten daten = ErstelleBerechnungsdaten(b);
   for (const std::string& problem :
-       {error, text(p.lst, sternzeit.lst), text(p.sternzeit, sternzeit.sternzeit),
-        text(p.sonne, hoehen.sonne), text(p.mond, hoehen.mond), text(p.datum, daten.datum),
-        text(p.zeit, daten.zeit), text(p.mondalter, daten.mondalter)}) {
+       {text(p.jd, a.jd), text(p.lst, a.lst), text(p.sternzeit, a.sternzeit),
+        text(p.sonne, a.sonnenhoehe), text(p.mond, a.mondhoehe), text(p.datum, a.datum),
+        text(p.zeit, a.zeit), text(p.mondalter, a.mondalter)}) {
     if (!problem.empty()) {
       return fail(problem);
     }
@@ -118,9 +115,9 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
       return fail("a value that is not finite");
     }
   }
-  if (b.LST < 0.0 || b.LST >= 24.0) return fail("LST out of [0, 24)");
-  if (b.RaSonne < 0.0 || b.RaSonne >= 24.0) return fail("sun RA out of [0, 24)");
-  if (b.RaMond < 0.0 || b.RaMond >= 24.0) return fail("moon RA out of [0, 24)");
+  if (b.LST < 0.0 || b.LST >= kHoursPerDay) return fail("LST out of [0, 24)");
+  if (b.RaSonne < 0.0 || b.RaSonne >= kHoursPerDay) return fail("sun RA out of [0, 24)");
+  if (b.RaMond < 0.0 || b.RaMond >= kHoursPerDay) return fail("moon RA out of [0, 24)");
   if (std::abs(sonnenHoehe) > 90.0 || std::abs(b.LetzteHoehe) > 90.0) return fail("altitude");
   if (b.Mondalter < 0.0 || b.Mondalter > kSynodicMonth) return fail("moon age out of range");
   if (!Inside(kDial, charts::SonnenPunkt(b.RaSonne), kMarkerHalf)) return fail("sun dot");
@@ -132,7 +129,7 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
     for (const QPoint& centre : charts::TagbogenPunkte(b)) {
       if (!Inside(kGrid, centre, kMarkerHalf)) return fail("day-arc dot");
     }
-    if (!std::isfinite(b.LST) || b.LST < 0.0 || b.LST > 24.0) return fail("day-arc LST");
+    if (!std::isfinite(b.LST) || b.LST < 0.0 || b.LST > kHoursPerDay) return fail("day-arc LST");
   }
   return ::testing::AssertionSuccess();
 }

@@ -1,0 +1,29 @@
+# Build settings of every Zenitrion target, set per target with
+# zenitrion_settings(<target> [STRICT]).
+#
+# Every target: C++20, the usual warnings, and -ffp-contract=off. Results must
+# be bit-identical on every x86-64 machine, so the compiler may not fuse a
+# multiply and an add into one instruction; for the same reason the build
+# never uses -ffast-math or host-specific instruction sets (-march=native).
+# STRICT adds -Wconversion, for the numeric code, where a silent narrowing
+# would change a result.
+
+option(ZENITRION_WARNINGS_AS_ERRORS "Treat compiler warnings as errors (CI)" OFF)
+option(ZENITRION_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+function(zenitrion_settings target)
+  cmake_parse_arguments(arg "STRICT" "" "" ${ARGN})
+  target_compile_features(${target} PRIVATE cxx_std_20)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -ffp-contract=off)
+  if(arg_STRICT)
+    target_compile_options(${target} PRIVATE -Wconversion)
+  endif()
+  if(ZENITRION_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(ZENITRION_SANITIZE)
+    target_compile_options(${target} PRIVATE
+      -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
