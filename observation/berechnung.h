@@ -51,8 +51,9 @@ struct SternzeitTexte {
 };
 
 // Local sidereal time for the chosen city with the program's fixed
-// corrections: -0.35 h and +1 h, and -1 h again when the clock time is not
-// Central European winter time (mez false); then taken into [0, 24).
+// corrections (its calibration for central Germany and the time zone hour,
+// which is taken off again when the clock time is not Central European
+// winter time, mez false); then taken into [0, 24).
 SternzeitTexte BerechneSternzeit(Beobachtung& b, bool mez);
 
 // The two sidereal-time read-outs of a time in hours.

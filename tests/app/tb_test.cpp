@@ -12,6 +12,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -22,6 +23,7 @@
 #include "app/widgets/pagestack.h"
 #include "charts/himmelsscheibe.h"
 #include "charts/mondring.h"
+#include "observation/orte.h"
 
 class TBTest : public QObject {
   Q_OBJECT
@@ -86,6 +88,10 @@ class TBTest : public QObject {
   void dayArcPlotsTheCapturedDay();
   void errorInAHandlerIsShownAndTheProgramGoesOn();
   void everyControlHasAnAccessibleName();
+  void everyControlLiesInsideItsPageAndTheWindow();
+
+ private:
+  QList<QWidget*> namedWidgets() const;
 };
 
 void TBTest::startState_data() {
@@ -231,35 +237,47 @@ void TBTest::systemzeitSetsTheEditsToNow() {
   QCOMPARE(form->beobachtung().Jahr, 2018);  // the state is untouched
 }
 
+// Walks the list the window shows: every item with a location table entry
+// computes with that entry's coordinates, every table entry is in the list
+// exactly once, and the one item without an entry keeps the previous ones.
 void TBTest::everyCityAndTheEmptyItem() {
   auto* cities = control<QComboBox>("Ortcobox");
-  const struct {
-    const char* city;
-    double laenge;
-    double breite;
-  } rows[] = {{"Leipzig", 12.347317, 51.1927},     {"Schkeuditz", 12.392222, 51.395555},
-              {"Berlin", 13.454574, 52.515919},    {"Dresden", 13.782907, 51.112948},
-              {"Kapstadt", 18.424055, -33.924869}, {"Moskau", 37.6173, 55.755826},
-              {"München", 11.576006, 48.137079},   {"Nairobi", 36.8219462, -1.2920659},
-              {"Nordkap", 25.78366, 71.170953},    {"Paris", 2.3522219, 48.856614},
-              {"Rostock", 12.140054, 54.088707}};
+  QCOMPARE(cities->count(), static_cast<int>(observation::kOrte.size()) + 1);
   // The empty item before any city has matched computes with 0 and 0.
-  cities->setCurrentIndex(11);
+  cities->setCurrentIndex(cities->findText(QString()));
+  QVERIFY(cities->currentIndex() >= 0);
   click("BerechBtn");
   QCOMPARE(form->beobachtung().Laenge, 0.0);
   QCOMPARE(form->beobachtung().Breite, 0.0);
-  for (int i = 0; i < 11; ++i) {
+
+  QSet<QString> listed;
+  const observation::Ort* last = nullptr;
+  for (int i = 0; i < cities->count(); ++i) {
+    const QString item = cities->itemText(i);
+    if (item.isEmpty()) {
+      continue;
+    }
+    QVERIFY2(!listed.contains(item), qPrintable(item + " is listed twice"));
+    listed.insert(item);
+    const auto entry = std::find_if(
+        observation::kOrte.begin(), observation::kOrte.end(),
+        [&](const observation::Ort& ort) { return QString::fromUtf8(ort.name) == item; });
+    QVERIFY2(entry != observation::kOrte.end(), qPrintable(item + " has no table entry"));
     cities->setCurrentIndex(i);
     click("BerechBtn");
-    QCOMPARE(QString::fromStdString(form->beobachtung().OrtName), QString::fromUtf8(rows[i].city));
-    QCOMPARE(form->beobachtung().Laenge, rows[i].laenge);
-    QCOMPARE(form->beobachtung().Breite, rows[i].breite);
+    QCOMPARE(QString::fromStdString(form->beobachtung().OrtName), item);
+    QCOMPARE(form->beobachtung().Laenge, entry->laenge);
+    QCOMPARE(form->beobachtung().Breite, entry->breite);
+    last = &*entry;
   }
-  cities->setCurrentIndex(11);
+  QCOMPARE(listed.size(), static_cast<qsizetype>(observation::kOrte.size()));
+  QVERIFY(last != nullptr);
+
+  cities->setCurrentIndex(cities->findText(QString()));
   click("BerechBtn");
   QCOMPARE(form->beobachtung().OrtName, std::string());
-  QCOMPARE(form->beobachtung().Laenge, 12.140054);  // keeps Rostock's coordinates
-  QCOMPARE(form->beobachtung().Breite, 54.088707);
+  QCOMPARE(form->beobachtung().Laenge, last->laenge);  // keeps the previous city's coordinates
+  QCOMPARE(form->beobachtung().Breite, last->breite);
 }
 
 void TBTest::readOuts_data() {
@@ -450,18 +468,48 @@ void TBTest::errorInAHandlerIsShownAndTheProgramGoesOn() {
   QCOMPARE(text("AusdatEdt"), QStringLiteral("Datum: 5.5.2018"));
 }
 
+// The controls of the window: every widget that the layout names, found by
+// walking the window's children (Qt's own inner parts are named "qt_..."
+// and are left out).
+QList<QWidget*> TBTest::namedWidgets() const {
+  QList<QWidget*> named;
+  for (QWidget* widget : form->findChildren<QWidget*>()) {
+    const QString name = widget->objectName();
+    if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) {
+      named.append(widget);
+    }
+  }
+  return named;
+}
+
 void TBTest::everyControlHasAnAccessibleName() {
-  const QStringList controls{
-      "ToolBarLabel", "btnBack",       "btnNext",    "SystimeBtn",   "BerechBtn",
-      "DateEdit1",    "TimeEdit1",     "JDEdt",      "Ortcobox",     "Image1",
-      "SohEdt",       "MohEdt",        "LstEdt",     "KSneuBtn",     "MoonageEdt",
-      "Button1",      "CheckBox1",     "Imagetb1",   "Tbsonne",      "Ksneu",
-      "OrtswahlBtn",  "Pn_Aktdaten",   "Lbl_Aktdat", "AusdatEdt",    "AuszeitEdt",
-      "AushoeheEdt",  "AusMoonageEdt", "MoonImg",    "TMSFMXClock1", "TMSFMXMatrixLabel1",
-      "Fusslabel"};
-  for (const QString& name : controls) {
-    QVERIFY2(!control<QWidget>(name.toLatin1().constData())->accessibleName().isEmpty(),
-             qPrintable(name));
+  const QList<QWidget*> widgets = namedWidgets();
+  QVERIFY2(widgets.size() >= 30, "the walk reaches every page");
+  for (QWidget* widget : widgets) {
+    QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+  }
+}
+
+// Every control lies wholly inside its page and the window, so nothing is
+// cut off or out of reach. Controls of a page are measured in the page area
+// (the page that is not shown is laid out only when it slides in); the bars
+// and the page area itself in the window.
+void TBTest::everyControlLiesInsideItsPageAndTheWindow() {
+  const PageStack* area = pages();
+  QVERIFY(form->rect().contains(area->geometry()));
+  for (QWidget* widget : namedWidgets()) {
+    QWidget* page = widget;
+    while (page != nullptr && page->parentWidget() != area) {
+      page = page->parentWidget();
+    }
+    if (page == widget) {
+      continue;  // a page itself fills the page area
+    }
+    const QWidget* frame = page != nullptr ? page : form.get();
+    const QRect bounds = page != nullptr ? QRect(QPoint(0, 0), area->size()) : form->rect();
+    const QRect placed(widget->mapTo(frame, QPoint(0, 0)), widget->size());
+    QVERIFY2(bounds.contains(placed),
+             qPrintable(widget->objectName() + " sticks out of " + frame->objectName()));
   }
 }
 

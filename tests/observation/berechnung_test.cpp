@@ -164,20 +164,27 @@ TEST(SternzeitTest, CorrectedTimeStaysWithinTheDay) {
   }
 }
 
-TEST(OrtsKoordinatenTest, EveryListItemWithATableEntryFindsIt) {
-  for (const Ort& ort : kOrte) {
+// The coordinates of the location table, as the program has always had them.
+TEST(OrtsKoordinatenTest, EveryCityOfTheTableIsFoundWithItsCoordinates) {
+  const struct {
+    const char* city;
+    double laenge;
+    double breite;
+  } rows[] = {{"Leipzig", 12.347317, 51.1927},     {"Schkeuditz", 12.392222, 51.395555},
+              {"Berlin", 13.454574, 52.515919},    {"Dresden", 13.782907, 51.112948},
+              {"Kapstadt", 18.424055, -33.924869}, {"Moskau", 37.6173, 55.755826},
+              {"München", 11.576006, 48.137079},   {"Nairobi", 36.8219462, -1.2920659},
+              {"Nordkap", 25.78366, 71.170953},    {"Paris", 2.3522219, 48.856614},
+              {"Rostock", 12.140054, 54.088707}};
+  static_assert(std::size(rows) == kOrte.size());
+  for (const auto& row : rows) {
     std::string name = "vorher";
     double laenge = -1.0, breite = -1.0;
-    OrtsKoordinaten(ort.name, name, laenge, breite);
-    EXPECT_EQ(name, ort.name);
-    EXPECT_EQ(laenge, ort.laenge) << ort.name;
-    EXPECT_EQ(breite, ort.breite) << ort.name;
+    OrtsKoordinaten(row.city, name, laenge, breite);
+    EXPECT_EQ(name, row.city);
+    EXPECT_EQ(laenge, row.laenge) << row.city;
+    EXPECT_EQ(breite, row.breite) << row.city;
   }
-  std::string name;
-  double laenge = 0.0, breite = 0.0;
-  OrtsKoordinaten("Paris", name, laenge, breite);
-  EXPECT_EQ(laenge, 2.3522219);
-  EXPECT_EQ(breite, 48.856614);
 }
 
 TEST(OrtsKoordinatenTest, UnknownTextKeepsThePreviousCoordinates) {

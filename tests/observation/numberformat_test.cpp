@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{2458244.376990741, 12, 4, ",", "2458244,37699", "JD of 2018-05-05 21:02:52"},
         FormatCase{1721025.5, 12, 4, ",", "1721025,5", "JD before the first capture"},
         FormatCase{2458244.376990741, 12, 4, ".", "2458244.37699", "English separator"},
-        FormatCase{2451545.0, 12, 4, ",", "2451545", "whole number: no separator"},
+        FormatCase{2458244.0, 12, 4, ",", "2458244", "whole number: no separator"},
         // Altitudes at 2 digits, 2 exponent digits.
         FormatCase{-11.345, 2, 2, ",", "-11", "negative, whole degrees"},
         FormatCase{55.10, 2, 2, ",", "55", "third digit below 5"},
