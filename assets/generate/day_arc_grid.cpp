@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,101 +18,118 @@ constexpr int kHeight = 400;
 
 const QColor kMargin(237, 237, 240);
 const QColor kPaper(246, 248, 180);
-const QColor kRuling(226, 212, 92);
+const QColor kMajorRuling(226, 212, 92);   // every hour and every 30°
+const QColor kMinorRuling(236, 230, 140);  // the half hours and the other tens of degrees
 const QColor kFrameColour(40, 40, 46);
 const QColor kAltitudeColour(140, 70, 22);  // brown
 const QColor kTimeColour(30, 30, 34);
 const QColor kLimitColour(38, 58, 110);  // the ±90° lines
 const QColor kLabelColour(30, 30, 34);
 const QColor kNoonColour(200, 0, 0);
+const QColor kNextDayColour(125, 125, 132);  // labels and midnight line of the next day
 
 // Frame: 2 px wide, its outer edge on the pixels (3, 7) and (993, 392).
 constexpr int kFrameLeft = 3, kFrameTop = 7, kFrameRight = 993, kFrameBottom = 392;
 constexpr int kFrameWidth = 2;
 
-// Ruling of the graph paper: vertical lines 9.9 px apart through the origin
-// column, horizontal lines on the altitude ticks.
-constexpr double kRulingStepX = 9.9;
+// The plot's scale, painter coordinates. The program centres the dot of hour
+// k and altitude a on (30 + 35·k, 195 − a), so the lines of the scale lie on
+// these coordinates, which fall between two pixels: every line is kLineWidth
+// wide, one pixel either side.
+constexpr int kOriginX = 30;   // 0 h
+constexpr int kOriginY = 195;  // 0° of altitude
+constexpr int kPxPerHour = 35;
+constexpr int kPxPerDegree = 1;
+constexpr int kLastHour = 26;  // 2 h of the next day, the last plotted hour
+constexpr int kHoursPerDay = 24;
+constexpr int kNoon = 12;
+constexpr int kLineWidth = 2;
 
-// Altitude axis: columns 28–29, from row 373 up to the arrow tip at row 26.
-constexpr int kAltitudeAxisLeft = 28;
-constexpr double kOriginX = 28.5;
-constexpr int kAltitudeAxisBottom = 373;
+// Altitude axis: from row 375 up to the arrow tip at the top edge of row 26;
+// a tick every 10° from −90° to +90°.
+constexpr int kAltitudeAxisBottom = 375;
 constexpr int kAltitudeArrowTip = 26;
-// Ticks every 10° of altitude: 22 ticks spread evenly from row 44.5 to 352.5,
-// 14.67 px apart, so that ticks 1 and 19 fall on the ±90° lines.
-constexpr double kFirstAltitudeTick = 44.5;
-constexpr double kLastAltitudeTick = 352.5;
-constexpr int kAltitudeTickCount = 22;
-constexpr double kAltitudeTickStep =
-    (kLastAltitudeTick - kFirstAltitudeTick) / (kAltitudeTickCount - 1);
-constexpr int kAltitudeTickHalfLength = 6;
+constexpr int kDegreesPerTick = 10;
+constexpr int kLimitDegrees = 90;
+constexpr int kDegreesPerMajorRuling = 30;
 
-// Time axis: rows 191–192, from column 26 to the arrow tip at column 969.
-constexpr int kTimeAxisTop = 191;
-constexpr double kOriginY = 191.5;
+// Time axis: from column 26 to the arrow tip at the right edge of column 969.
 constexpr int kTimeAxisLeft = 26;
-constexpr int kTimeArrowTip = 969;
-constexpr double kPxPerHour = 38.375;
-constexpr int kHourTickHalfLength = 6;
+constexpr int kTimeArrowTip = 970;
 
-// The ±90° lines, 2 px high, 132 px above and below the time axis.
-constexpr int kPlus90Row = 59;
-constexpr int kMinus90Row = 323;
+// Ticks stand out this far on each side of their axis.
+constexpr int kTickHalfLength = 6;
+
+// The ±90° lines run from column 26 to 968.
 constexpr int kLimitLineLeft = 26, kLimitLineRight = 968;
+
+// Midnight between the captured date and the next: dashes from the +90° line
+// to the −90° line, broken from the hour tick down through the hour labels.
+constexpr int kDashLength = 6, kDashGap = 5;
 
 // Arrow heads, px.
 constexpr double kArrowLength = 17;
 constexpr double kArrowHalfWidth = 6;
 
-// Hour labels hang below the time axis; 6, 12, 18 and 24 stand at these
-// columns, the others at their ticks shifted by the offset interpolated
-// between these anchors.
+// Labels, all in one face and size. Hour labels hang centred below their
+// ticks; the altitude labels are right-aligned on kAltitudeLabelRight.
 constexpr int kLabelPx = 22;
 constexpr double kLabelGap = 6;  // px between a line and the ink of its label
-constexpr double kHourLabelBaseline = 222;
-struct LabelAnchor {
-  int hour;
-  double x;
-};
-constexpr std::array<LabelAnchor, 4> kLabelAnchors = {
-    {{6, 255}, {12, 485.5}, {18, 718}, {24, 949.5}}};
+constexpr std::array<int, 6> kLabelledAltitudes = {90, 60, 30, -30, -60, -90};
+constexpr double kAltitudeLabelRight = 990;
 
+int hourX(int hour) { return kOriginX + kPxPerHour * hour; }
 double hourX(double hour) { return kOriginX + kPxPerHour * hour; }
+int altitudeY(int degrees) { return kOriginY - kPxPerDegree * degrees; }
 
-// Left column of a 2 px wide mark centred on a pixel-index position.
-int leftOfPair(double centre) { return static_cast<int>(std::lround(centre - 0.5)); }
-
-double hourLabelX(int hour) {
-  auto offset = [](const LabelAnchor& a) { return a.x - hourX(a.hour); };
-  if (hour <= kLabelAnchors.front().hour) return hourX(hour) + offset(kLabelAnchors.front());
-  for (std::size_t i = 1; i < kLabelAnchors.size(); ++i) {
-    const LabelAnchor& a = kLabelAnchors[i - 1];
-    const LabelAnchor& b = kLabelAnchors[i];
-    if (hour <= b.hour) {
-      const double t = double(hour - a.hour) / (b.hour - a.hour);
-      return hourX(hour) + offset(a) + t * (offset(b) - offset(a));
-    }
-  }
-  return hourX(hour) + offset(kLabelAnchors.back());
+// A vertical band of the given width centred on painter x, from row top to
+// row bottom inclusive; a horizontal band likewise.
+void fillColumnBand(QPainter& painter, int x, int width, int top, int bottom, const QColor& c) {
+  painter.fillRect(QRect(x - width / 2, top, width, bottom - top + 1), c);
+}
+void fillRowBand(QPainter& painter, int y, int width, int left, int right, const QColor& c) {
+  painter.fillRect(QRect(left, y - width / 2, right - left + 1, width), c);
 }
 
-void drawPaper(QPainter& painter) {
+QString signedDegrees(int degrees) {
+  return QStringLiteral("%1%2°")
+      .arg(degrees > 0 ? QStringLiteral("+") : QStringLiteral("-"))
+      .arg(std::abs(degrees));
+}
+
+QRect paperRect() {
   const QRect frame(kFrameLeft, kFrameTop, kFrameRight - kFrameLeft + 1,
                     kFrameBottom - kFrameTop + 1);
-  const QRect paper = frame.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+  return frame.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+}
+
+// Graph paper ruled to the plot's scale with 1 px lines: every half hour and
+// every 10° a fine line, every hour and every 30° a stronger one, so that the
+// ticks and the labelled altitudes fall on ruled lines. A line for the
+// coordinate c fills the pixel floor(c): for an altitude, the row on which the
+// program plots it; for a half hour, the pixel whose middle it is.
+void drawPaper(QPainter& painter) {
+  const QRect paper = paperRect();
   painter.fillRect(paper, kPaper);
-  // Vertical ruling, through the origin and on both sides of it.
-  for (double x = kOriginX - std::floor((kOriginX - paper.left()) / kRulingStepX) * kRulingStepX;
-       x <= paper.right(); x += kRulingStepX)
-    painter.fillRect(QRect(static_cast<int>(std::lround(x)), paper.top(), 1, paper.height()),
-                     kRuling);
-  // Horizontal ruling on the altitude ticks, continued up and down.
-  for (double y = kFirstAltitudeTick - 2 * kAltitudeTickStep; y <= paper.bottom();
-       y += kAltitudeTickStep)
-    if (y >= paper.top())
-      painter.fillRect(QRect(paper.left(), static_cast<int>(std::lround(y)), paper.width(), 1),
-                       kRuling);
+  painter.save();
+  painter.setClipRect(paper);
+  auto column = [&](double x, const QColor& c) {
+    painter.fillRect(QRect(static_cast<int>(std::floor(x)), paper.top(), 1, paper.height()), c);
+  };
+  auto row = [&](int y, const QColor& c) {
+    painter.fillRect(QRect(paper.left(), y, paper.width(), 1), c);
+  };
+  const int firstHour = -kOriginX / kPxPerHour - 1;
+  const int lastHour = (paper.right() - kOriginX) / kPxPerHour + 1;
+  const int highest = (kOriginY - paper.top()) / kPxPerDegree;
+  const int lowest = (kOriginY - paper.bottom()) / kPxPerDegree;
+  for (int hour = firstHour; hour <= lastHour; ++hour) column(hourX(hour + 0.5), kMinorRuling);
+  // From the multiple of 10° that is nearest zero and still on the paper.
+  for (int degrees = lowest - lowest % kDegreesPerTick; degrees <= highest;
+       degrees += kDegreesPerTick)
+    row(altitudeY(degrees), degrees % kDegreesPerMajorRuling == 0 ? kMajorRuling : kMinorRuling);
+  for (int hour = firstHour; hour <= lastHour; ++hour) column(hourX(hour), kMajorRuling);
+  painter.restore();
 }
 
 void drawFrame(QPainter& painter) {
@@ -125,9 +143,38 @@ void drawFrame(QPainter& painter) {
 }
 
 void drawLimitLines(QPainter& painter) {
-  for (int row : {kPlus90Row, kMinus90Row})
-    painter.fillRect(QRect(kLimitLineLeft, row, kLimitLineRight - kLimitLineLeft + 1, 2),
-                     kLimitColour);
+  for (int degrees : {kLimitDegrees, -kLimitDegrees})
+    fillRowBand(painter, altitudeY(degrees), kLineWidth, kLimitLineLeft, kLimitLineRight,
+                kLimitColour);
+}
+
+// Dashes in rows top to bottom inclusive, starting with a dash at the top.
+void fillDashedColumn(QPainter& painter, int x, int top, int bottom, const QColor& colour) {
+  for (int y = top; y <= bottom; y += kDashLength + kDashGap)
+    fillColumnBand(painter, x, kLineWidth, y, std::min(y + kDashLength - 1, bottom), colour);
+}
+
+// The baseline of the hour labels and the lowest row their ink may reach.
+struct HourLabelBand {
+  double baseline;
+  int bottom;
+};
+
+HourLabelBand hourLabelBand(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const double inkTop = kOriginY + kTickHalfLength + kLabelGap;
+  const double baseline = inkTop + metrics.capHeight();
+  const int bottom = static_cast<int>(std::ceil(baseline + metrics.descent()));
+  return {baseline, bottom};
+}
+
+void drawMidnightLine(QPainter& painter, const HourLabelBand& labels) {
+  const int x = hourX(kHoursPerDay);
+  const int top = altitudeY(kLimitDegrees) + kLineWidth / 2;
+  const int bottom = altitudeY(-kLimitDegrees) - kLineWidth / 2 - 1;
+  const int axisTop = kOriginY - kTickHalfLength;
+  fillDashedColumn(painter, x, top, axisTop - 1, kNextDayColour);
+  fillDashedColumn(painter, x, labels.bottom + static_cast<int>(kLabelGap), bottom, kNextDayColour);
 }
 
 // A filled arrow head; tip and the direction it points, in painter coordinates.
@@ -141,54 +188,61 @@ void fillArrowHead(QPainter& painter, QPointF tip, QPointF direction, const QCol
 }
 
 void drawAltitudeAxis(QPainter& painter) {
-  // Pixel index i covers painter coordinates [i, i + 1]: the tip of the arrow
-  // is at the top edge of row 26, the axis centre at painter x = 29.
-  const QPointF tip(kOriginX + 0.5, kAltitudeArrowTip);
+  // The shaft ends inside the arrow head, clear of its tip.
   const int shaftTop = kAltitudeArrowTip + static_cast<int>(kArrowLength) - 4;
-  painter.fillRect(QRect(kAltitudeAxisLeft, shaftTop, 2, kAltitudeAxisBottom - shaftTop + 1),
-                   kAltitudeColour);
-  fillArrowHead(painter, tip, QPointF(0, -1), kAltitudeColour);
-  for (int k = 0; k < kAltitudeTickCount; ++k) {
-    const int top = leftOfPair(kFirstAltitudeTick + k * kAltitudeTickStep);
-    painter.fillRect(
-        QRect(kAltitudeAxisLeft - kAltitudeTickHalfLength + 1, top, 2 * kAltitudeTickHalfLength, 2),
-        kAltitudeColour);
-  }
+  fillColumnBand(painter, kOriginX, kLineWidth, shaftTop, kAltitudeAxisBottom, kAltitudeColour);
+  fillArrowHead(painter, QPointF(kOriginX, kAltitudeArrowTip), QPointF(0, -1), kAltitudeColour);
+  for (int degrees = -kLimitDegrees; degrees <= kLimitDegrees; degrees += kDegreesPerTick)
+    fillRowBand(painter, altitudeY(degrees), kLineWidth, kOriginX - kTickHalfLength,
+                kOriginX + kTickHalfLength - 1, kAltitudeColour);
 }
 
 void drawTimeAxis(QPainter& painter) {
-  const QPointF tip(kTimeArrowTip + 1, kOriginY + 0.5);
-  const int shaftRight = kTimeArrowTip + 1 - static_cast<int>(kArrowLength) + 4;
-  painter.fillRect(QRect(kTimeAxisLeft, kTimeAxisTop, shaftRight - kTimeAxisLeft, 2), kTimeColour);
-  fillArrowHead(painter, tip, QPointF(1, 0), kTimeColour);
-  for (int hour = 1; hour <= 24; ++hour)
-    painter.fillRect(QRect(leftOfPair(hourX(hour)), kTimeAxisTop - kHourTickHalfLength + 1, 2,
-                           2 * kHourTickHalfLength),
-                     kTimeColour);
+  const int shaftRight = kTimeArrowTip - static_cast<int>(kArrowLength) + 4;
+  fillRowBand(painter, kOriginY, kLineWidth, kTimeAxisLeft, shaftRight, kTimeColour);
+  fillArrowHead(painter, QPointF(kTimeArrowTip, kOriginY), QPointF(1, 0), kTimeColour);
+  for (int hour = 1; hour <= kLastHour; ++hour)
+    fillColumnBand(painter, hourX(hour), kLineWidth, kOriginY - kTickHalfLength,
+                   kOriginY + kTickHalfLength - 1, kTimeColour);
 }
 
-void drawLabels(QPainter& painter) {
-  painter.setFont(dejaVu(kLabelPx, QFont::Bold));
-  const double capHeight = QFontMetricsF(painter.font()).capHeight();
-  for (int hour = 1; hour <= 24; ++hour) {
-    painter.setPen(hour == 12 ? kNoonColour : kLabelColour);
-    // Label positions are pixel indices; painter x is half a pixel further right.
-    drawTextOnBaseline(painter, QPointF(hourLabelX(hour) + 0.5, kHourLabelBaseline),
-                       QString::number(hour), Qt::AlignHCenter);
+void drawHourLabels(QPainter& painter, const HourLabelBand& band) {
+  for (int hour = 1; hour <= kLastHour; ++hour) {
+    const bool nextDay = hour > kHoursPerDay;
+    painter.setPen(nextDay ? kNextDayColour : hour == kNoon ? kNoonColour : kLabelColour);
+    drawTextOnBaseline(painter, QPointF(hourX(hour), band.baseline),
+                       QString::number(nextDay ? hour - kHoursPerDay : hour), Qt::AlignHCenter);
   }
   painter.setPen(kLabelColour);
-  drawTextOnBaseline(painter, QPointF(kAltitudeAxisLeft - kLabelGap, kHourLabelBaseline),
+  drawTextOnBaseline(painter, QPointF(kOriginX - kTickHalfLength - kLabelGap / 2, band.baseline),
                      QStringLiteral("0"), Qt::AlignRight);
-  drawTextOnBaseline(painter, QPointF(kTimeArrowTip + 1, kTimeAxisTop - 2 * kLabelGap),
+}
+
+// The altitude labels stand in one column at the right edge of the paper,
+// right of the last hour's dots so that no dot covers them: each above the
+// line of a positive altitude and below that of a negative one.
+void drawAltitudeLabels(QPainter& painter) {
+  const double capHeight = QFontMetricsF(painter.font()).capHeight();
+  for (int degrees : kLabelledAltitudes) {
+    const bool limit = std::abs(degrees) == kLimitDegrees;
+    painter.setPen(limit ? kLabelColour : kAltitudeColour);
+    const int y = altitudeY(degrees);
+    const double baseline =
+        degrees > 0 ? y - kLineWidth / 2 - kLabelGap : y + kLineWidth / 2 + kLabelGap + capHeight;
+    drawTextOnBaseline(painter, QPointF(kAltitudeLabelRight, baseline), signedDegrees(degrees),
+                       Qt::AlignRight);
+  }
+}
+
+void drawAxisTitles(QPainter& painter) {
+  const double capHeight = QFontMetricsF(painter.font()).capHeight();
+  painter.setPen(kLabelColour);
+  drawTextOnBaseline(painter, QPointF(kTimeArrowTip, kOriginY - kLineWidth / 2 - 2 * kLabelGap),
                      QStringLiteral("t / h"), Qt::AlignRight);
-  drawTextOnBaseline(painter, QPointF(kLimitLineRight + 1, kPlus90Row - kLabelGap),
-                     QStringLiteral("+90°"), Qt::AlignRight);
-  drawTextOnBaseline(painter, QPointF(kLimitLineRight + 1, kMinus90Row + 2 + kLabelGap + capHeight),
-                     QStringLiteral("-90°"), Qt::AlignRight);
   painter.setPen(kAltitudeColour);
-  drawTextOnBaseline(painter,
-                     QPointF(kAltitudeAxisLeft + 2 + 2 * kLabelGap, kAltitudeArrowTip + capHeight),
-                     QStringLiteral("H / °"), Qt::AlignLeft);
+  drawTextOnBaseline(
+      painter, QPointF(kOriginX + kLineWidth / 2 + 2 * kLabelGap, kAltitudeArrowTip + capHeight),
+      QStringLiteral("H / °"), Qt::AlignLeft);
 }
 
 }  // namespace
@@ -198,12 +252,18 @@ QImage drawDayArcGrid() {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
+  const QFont labelFont = dejaVu(kLabelPx, QFont::Bold, true);
+  const HourLabelBand hourLabels = hourLabelBand(labelFont);
   drawPaper(painter);
   drawFrame(painter);
+  drawMidnightLine(painter, hourLabels);
   drawLimitLines(painter);
   drawAltitudeAxis(painter);
   drawTimeAxis(painter);
-  drawLabels(painter);
+  painter.setFont(labelFont);
+  drawHourLabels(painter, hourLabels);
+  drawAxisTitles(painter);
+  drawAltitudeLabels(painter);
   return image;
 }
 
