@@ -3,8 +3,9 @@
 //
 // TK and Mondphasen are placed in painter coordinates: pixel (i, j) covers the
 // square [i, i + 1) × [j, j + 1), so a point belongs to the pixel of its
-// floor. Tagbogen_D is laid out by pixel index (its axes fill rows 191–192
-// and columns 28–29).
+// floor. Tagbogen_D draws each line of its scale 2 px wide around a painter
+// coordinate, where the day arc's dots have their centres (its time axis fills
+// rows 194–195 around y = 195, its altitude axis columns 29–30 around x = 30).
 #include "assets/pictures.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,24 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <ostream>
+#include <vector>
+
+#include "ink.h"
 
 namespace {
 
-// Luminance limits for ink and for paper, 0–255.
-constexpr int kInk = 100;
-constexpr int kPaper = 235;
-
-int luminance(QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; }
+using picturetest::brown;
+using picturetest::dark;
+using picturetest::darkGrey;
+using picturetest::kInk;
+using picturetest::kPaper;
+using picturetest::luminance;
+using picturetest::midGrey;
+using picturetest::red;
 
 QPointF polar(QPointF centre, double radius, double angleDeg) {
   const double a = angleDeg * std::numbers::pi / 180.0;
@@ -350,13 +358,45 @@ TEST(MoonRingTest, EarthSitsInTheMiddleOnAVeryDarkSquare) {
 
 // ---------------------------------------------------------------- Tagbogen_D
 
+// The day arc plots hour k (0 to 26 after 0 h of the captured date) at
+// x = 30 + 35·k and altitude a at y = 195 − a: the centres of its dots, in
+// painter coordinates. Every line of the grid's scale is 2 px wide with its
+// coordinate between its two pixels: the line at c fills pixels c − 1 and c.
+constexpr int kZeroHourColumn = 30;
+constexpr int kPxPerHour = 35;
+constexpr int kZeroDegreeRow = 195;
+constexpr int kLastHour = 26;  // 2 h of the next day
+
+int hourColumn(int hour) { return kZeroHourColumn + kPxPerHour * hour; }
+int altitudeRow(int degrees) { return kZeroDegreeRow - degrees; }
+
+enum class Ink { DarkGrey, Dark, Brown, Red, MidGrey };
+
+std::ostream& operator<<(std::ostream& os, Ink ink) {
+  constexpr const char* kNames[] = {"dark grey", "dark", "brown", "red", "mid grey"};
+  return os << kNames[static_cast<int>(ink)];
+}
+
+bool hasInk(QRgb c, Ink ink) {
+  switch (ink) {
+    case Ink::DarkGrey: return darkGrey(c);
+    case Ink::Dark: return dark(c);
+    case Ink::Brown: return brown(c);
+    case Ink::Red: return red(c);
+    case Ink::MidGrey: return midGrey(c);
+  }
+  return false;
+}
+
 class DayArcGridTest : public testing::Test {
  protected:
   QImage grid = assets::picture(u"Tagbogen_D");
-  bool dark(int x, int y) const { return luminance(grid.pixel(x, y)) < kInk; }
-  bool brown(int x, int y) const {
-    const QRgb c = grid.pixel(x, y);
-    return qRed(c) - qBlue(c) > 60 && qRed(c) > qGreen(c) + 30 && luminance(c) < 130;
+  bool inked(int x, int y, Ink ink) const { return hasInk(grid.pixel(x, y), ink); }
+  int count(const QRect& box, Ink ink) const {
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) n += inked(x, y, ink);
+    return n;
   }
 };
 
@@ -373,19 +413,19 @@ TEST_F(DayArcGridTest, LightGreyMarginAroundTheFrame) {
 // The frame: 2 px wide, outer corners (3, 7) and (993, 392).
 TEST_F(DayArcGridTest, FrameIsTwoPixelsWide) {
   for (int x : {10, 500, 990})
-    for (int y : {7, 8, 391, 392}) EXPECT_TRUE(dark(x, y)) << x << "," << y;
+    for (int y : {7, 8, 391, 392}) EXPECT_TRUE(inked(x, y, Ink::Dark)) << x << "," << y;
   for (int y : {20, 200, 380})
-    for (int x : {3, 4, 992, 993}) EXPECT_TRUE(dark(x, y)) << x << "," << y;
+    for (int x : {3, 4, 992, 993}) EXPECT_TRUE(inked(x, y, Ink::Dark)) << x << "," << y;
   for (QPoint p : {QPoint(500, 6), QPoint(500, 393), QPoint(2, 200), QPoint(994, 200)})
-    EXPECT_FALSE(dark(p.x(), p.y())) << "outside " << p.x() << "," << p.y();
+    EXPECT_FALSE(inked(p.x(), p.y(), Ink::Dark)) << "outside " << p.x() << "," << p.y();
 }
 
 TEST_F(DayArcGridTest, PaleYellowGraphPaperInside) {
-  // Every block one line spacing across holds both paper and a ruling line.
-  for (QPoint corner : {QPoint(100, 70), QPoint(600, 240), QPoint(850, 350)}) {
+  // Every block an hour wide and 30° high holds both paper and a ruling line.
+  for (QPoint corner : {QPoint(100, 60), QPoint(600, 240), QPoint(850, 320)}) {
     int lightest = 0, bluest = 255, yellowest = 255;
-    for (int y = corner.y(); y < corner.y() + 15; ++y)
-      for (int x = corner.x(); x < corner.x() + 10; ++x) {
+    for (int y = corner.y(); y < corner.y() + 30; ++y)
+      for (int x = corner.x(); x < corner.x() + kPxPerHour; ++x) {
         const QRgb c = grid.pixel(x, y);
         if (luminance(c) > lightest) {
           lightest = luminance(c);
@@ -399,63 +439,234 @@ TEST_F(DayArcGridTest, PaleYellowGraphPaperInside) {
   }
 }
 
-TEST_F(DayArcGridTest, BrownAltitudeAxisFillsColumns28And29) {
-  for (int y : {100, 200, 300, 370}) {  // clear of the ticks
-    EXPECT_TRUE(brown(28, y)) << "y " << y;
-    EXPECT_TRUE(brown(29, y)) << "y " << y;
-    EXPECT_FALSE(brown(26, y)) << "y " << y;
-    EXPECT_FALSE(brown(31, y)) << "y " << y;
-  }
-  EXPECT_FALSE(brown(28, 376)) << "below the axis";
-  EXPECT_TRUE(brown(28, 30)) << "arrow head";
-  EXPECT_FALSE(brown(28, 23)) << "above the arrow tip";
-}
+// A yellow ruling line: bluer than ink would be, yellower than the paper.
+bool ruled(QRgb c) { return luminance(c) > 190 && luminance(c) < kPaper && qBlue(c) < 160; }
 
-TEST_F(DayArcGridTest, AltitudeTicksEveryTenDegrees) {
-  // 22 ticks spread evenly from row 44.5 to row 352.5.
-  for (int k = 0; k < 22; ++k) {
-    const int row = static_cast<int>(std::floor(44.5 + k * 308.0 / 21.0));
-    EXPECT_TRUE(brown(24, row)) << "tick " << k;
-  }
-}
-
-TEST_F(DayArcGridTest, DarkTimeAxisFillsRows191And192) {
-  for (int x : {40, 315, 600, 940}) {
-    EXPECT_TRUE(dark(x, 191)) << "x " << x;
-    EXPECT_TRUE(dark(x, 192)) << "x " << x;
-    EXPECT_FALSE(dark(x, 188)) << "x " << x;
-    EXPECT_FALSE(dark(x, 195)) << "x " << x;
-  }
-  EXPECT_TRUE(dark(966, 191)) << "arrow head";
-  EXPECT_FALSE(dark(972, 191)) << "beyond the arrow tip at column 969";
-}
-
-TEST_F(DayArcGridTest, HourTicksEvery38_375PixelsFromTheOrigin) {
-  for (int hour = 1; hour <= 24; ++hour) {
-    const double x = 28.5 + 38.375 * hour;
-    const int column = static_cast<int>(std::floor(x));
-    EXPECT_TRUE(dark(column, 187) || dark(column - 1, 187)) << hour << " h";
-    EXPECT_FALSE(dark(static_cast<int>(x + 19), 187)) << "between " << hour << " h and the next";
-  }
-}
-
-TEST_F(DayArcGridTest, NoonLabelIsRed) {
-  int red = 0;
-  for (int y = 198; y < 230; ++y)
-    for (int x = 472; x < 500; ++x) {
-      const QRgb c = grid.pixel(x, y);
-      red += qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 90;
+// The ruling follows the plot's scale: a line on the row of every 10°
+// (1 px, the row at which the program plots that altitude) and on the pixel
+// in the middle of every half hour, with paper half-way between.
+TEST_F(DayArcGridTest, RulingFollowsThePlotsScale) {
+  // Columns and rows clear of the axes, their ticks and labels.
+  const int columns[] = {hourColumn(5) + 20, hourColumn(15) + 20};
+  const int rows[] = {60, 340};
+  for (int degrees = -190; degrees <= 180; degrees += 10) {
+    if (degrees == 0 || std::abs(degrees) == 90) continue;  // under the axis and the ±90° lines
+    for (int x : columns) {
+      EXPECT_TRUE(ruled(grid.pixel(x, altitudeRow(degrees)))) << degrees << "° at x " << x;
+      EXPECT_FALSE(ruled(grid.pixel(x, altitudeRow(degrees) - 5))) << degrees + 5 << "°";
     }
-  EXPECT_GT(red, 20);
+  }
+  for (int hour = 0; hour <= kLastHour; ++hour) {
+    for (int y : rows) {
+      const int halfHour = hourColumn(hour) + kPxPerHour / 2;  // pixel 17 to 18 past the hour
+      EXPECT_TRUE(ruled(grid.pixel(halfHour, y))) << hour << ".5 h at row " << y;
+      EXPECT_FALSE(ruled(grid.pixel(halfHour - 8, y))) << hour << ".25 h at row " << y;
+      if (hour > 0) {  // the 0 h line lies under the altitude axis
+        EXPECT_TRUE(ruled(grid.pixel(hourColumn(hour), y))) << hour << " h at row " << y;
+      }
+    }
+  }
 }
 
-TEST_F(DayArcGridTest, PlusAndMinus90DegreeLines) {
-  for (int row : {59, 323}) {
-    for (int x : {30, 300, 600, 900, 968}) EXPECT_TRUE(dark(x, row)) << "row " << row << " x " << x;
-    EXPECT_FALSE(dark(300, row - 3)) << "row " << row;
-    EXPECT_FALSE(dark(300, row + 4)) << "row " << row;
-    EXPECT_FALSE(dark(975, row)) << "row " << row << " ends at column 968";
+// A line of the scale, 2 px wide, sampled where nothing crosses it.
+struct ScaleLineCase {
+  Qt::Orientation orientation;
+  int at;                    // its coordinate: it fills pixels at − 1 and at
+  std::vector<int> samples;  // positions along it
+  int end, beyond;           // the last position it fills and one it does not reach
+  int start, before;         // the same at its other end
+  Ink ink;
+  const char* what;
+  friend std::ostream& operator<<(std::ostream& os, const ScaleLineCase& c) { return os << c.what; }
+};
+
+class DayArcScaleLineTest : public DayArcGridTest,
+                            public testing::WithParamInterface<ScaleLineCase> {
+ protected:
+  // Pixel `across` pixels off the line's coordinate, at position `along`.
+  bool inkedAt(int along, int across) const {
+    const ScaleLineCase& c = GetParam();
+    const int off = c.at + across;
+    return c.orientation == Qt::Horizontal ? inked(along, off, c.ink) : inked(off, along, c.ink);
   }
+};
+
+TEST_P(DayArcScaleLineTest, IsTwoPixelsWideAroundItsCoordinate) {
+  for (int along : GetParam().samples) {
+    EXPECT_TRUE(inkedAt(along, -1)) << "at " << along;
+    EXPECT_TRUE(inkedAt(along, 0)) << "at " << along;
+    EXPECT_FALSE(inkedAt(along, -2)) << "at " << along;
+    EXPECT_FALSE(inkedAt(along, 1)) << "at " << along;
+  }
+}
+
+TEST_P(DayArcScaleLineTest, EndsWhereTheGridSays) {
+  const ScaleLineCase& c = GetParam();
+  EXPECT_TRUE(inkedAt(c.end, -1) || inkedAt(c.end, 0)) << "end " << c.end;
+  EXPECT_FALSE(inkedAt(c.beyond, -1) || inkedAt(c.beyond, 0)) << "beyond " << c.beyond;
+  EXPECT_TRUE(inkedAt(c.start, -1) || inkedAt(c.start, 0)) << "start " << c.start;
+  EXPECT_FALSE(inkedAt(c.before, -1) || inkedAt(c.before, 0)) << "before " << c.before;
+}
+
+// Where the chart puts 0 h, 0°, +90° and −90°; the axes run to arrow tips at
+// column 969 and row 26.
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DayArcScaleLineTest,
+    testing::Values(ScaleLineCase{Qt::Vertical,
+                                  kZeroHourColumn,
+                                  {60, 100, 200, 300, 370},
+                                  375,
+                                  378,
+                                  30,
+                                  23,
+                                  Ink::Brown,
+                                  "altitude axis: 0 h, the dots' first column"},
+                    ScaleLineCase{Qt::Horizontal,
+                                  kZeroDegreeRow,
+                                  {40, 315, 600, 945},
+                                  966,
+                                  972,
+                                  27,
+                                  22,
+                                  Ink::DarkGrey,
+                                  "time axis: 0 deg"},
+                    ScaleLineCase{Qt::Horizontal,
+                                  altitudeRow(90),
+                                  {40, 300, 600, 900},
+                                  968,
+                                  975,
+                                  26,
+                                  22,
+                                  Ink::Dark,
+                                  "+90 deg line"},
+                    ScaleLineCase{Qt::Horizontal,
+                                  altitudeRow(-90),
+                                  {40, 300, 600, 900},
+                                  968,
+                                  975,
+                                  26,
+                                  22,
+                                  Ink::Dark,
+                                  "-90 deg line"}));
+
+// Hours 1 to 26: hour k of the plot at x = 30 + 35·k.
+class DayArcHourTest : public DayArcGridTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DayArcHourTest, TickCrossesTheTimeAxisOnTheHoursColumn) {
+  const int x = hourColumn(GetParam());
+  for (int y : {kZeroDegreeRow - 5, kZeroDegreeRow + 4}) {  // above and below the axis
+    EXPECT_TRUE(inked(x - 1, y, Ink::DarkGrey)) << "x " << x - 1 << ", y " << y;
+    EXPECT_TRUE(inked(x, y, Ink::DarkGrey)) << "x " << x << ", y " << y;
+    EXPECT_FALSE(inked(x - 2, y, Ink::Dark)) << "x " << x - 2 << ", y " << y;
+    EXPECT_FALSE(inked(x + 1, y, Ink::Dark)) << "x " << x + 1 << ", y " << y;
+    EXPECT_FALSE(inked(x + kPxPerHour / 2, y, Ink::Dark)) << "half an hour later";
+  }
+}
+
+// The label hangs below its tick, within half an hour either side: dark, the
+// noon in red, and 25 and 26 h, labelled 1 and 2 of the next day, in grey.
+TEST_P(DayArcHourTest, LabelHangsCentredBelowItsTick) {
+  const int hour = GetParam();
+  const Ink ink = hour == 12 ? Ink::Red : hour > 24 ? Ink::MidGrey : Ink::DarkGrey;
+  constexpr int kTop = 201, kBottom = 232;  // below the tick, above the −30° label
+  const int x = hourColumn(hour);
+  const int left = count(QRect(QPoint(x - 14, kTop), QPoint(x - 1, kBottom)), ink);
+  const int right = count(QRect(QPoint(x, kTop), QPoint(x + 13, kBottom)), ink);
+  EXPECT_GT(left, 10) << ink;
+  EXPECT_GT(right, 10) << ink;
+  EXPECT_NEAR(left, right, (left + right) / 3) << "not centred on column " << x;
+  for (int y = kTop; y <= kBottom; ++y)
+    EXPECT_FALSE(inked(x + kPxPerHour / 2, y, Ink::Dark) || inked(x + kPxPerHour / 2, y, ink))
+        << "label reaches half an hour later, row " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hours, DayArcHourTest, testing::Range(1, kLastHour + 1));
+
+TEST_F(DayArcGridTest, ZeroLabelStandsLeftOfTheOrigin) {
+  EXPECT_GT(count(QRect(QPoint(5, 201), QPoint(kZeroHourColumn - 7, 232)), Ink::DarkGrey), 20);
+}
+
+// Altitude ticks every 10° from −90° to +90°, standing out left of the axis.
+class DayArcAltitudeTickTest : public DayArcGridTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DayArcAltitudeTickTest, TickStandsOnTheRowOfItsAltitude) {
+  const int degrees = GetParam();
+  const int y = altitudeRow(degrees);
+  for (int x : {kZeroHourColumn - 6, kZeroHourColumn - 5}) {
+    EXPECT_TRUE(inked(x, y - 1, Ink::Brown)) << degrees << "° at x " << x;
+    EXPECT_TRUE(inked(x, y, Ink::Brown)) << degrees << "° at x " << x;
+    EXPECT_FALSE(inked(x, y - 2, Ink::Brown)) << degrees << "° at x " << x;
+    EXPECT_FALSE(inked(x, y + 1, Ink::Brown)) << degrees << "° at x " << x;
+    EXPECT_FALSE(inked(x, y - 5, Ink::Brown)) << degrees + 5 << "°";
+  }
+  EXPECT_FALSE(inked(kZeroHourColumn - 7, y, Ink::Brown)) << degrees << "°: 6 px long";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTenDegrees, DayArcAltitudeTickTest,
+                         testing::Values(-90, -80, -70, -60, -50, -40, -30, -20, -10, 0, 10, 20, 30,
+                                         40, 50, 60, 70, 80, 90));
+
+// Midnight at the end of the captured date, 24 h at x = 870: a grey dashed
+// line between the ±90° lines, broken at the axis and the hour labels.
+TEST_F(DayArcGridTest, MidnightLineIsGreyAndDashed) {
+  const int x = hourColumn(24);
+  const struct {
+    int top, bottom;
+  } stretches[] = {{altitudeRow(90) + 1, kZeroDegreeRow - 7}, {240, altitudeRow(-90) - 2}};
+  for (const auto& s : stretches) {
+    int dashed = 0;
+    for (int y = s.top; y <= s.bottom; ++y) {
+      EXPECT_EQ(inked(x - 1, y, Ink::MidGrey), inked(x, y, Ink::MidGrey)) << "row " << y;
+      dashed += inked(x, y, Ink::MidGrey);
+      EXPECT_FALSE(inked(x - 2, y, Ink::MidGrey) || inked(x + 1, y, Ink::MidGrey)) << "row " << y;
+    }
+    const int rows = s.bottom - s.top + 1;
+    EXPECT_GT(dashed, rows / 3) << "rows " << s.top << " to " << s.bottom;
+    EXPECT_LT(dashed, 2 * rows / 3) << "rows " << s.top << " to " << s.bottom;
+  }
+  for (int y : {altitudeRow(90) - 4, altitudeRow(-90) + 4})
+    EXPECT_FALSE(inked(x, y, Ink::MidGrey)) << "beyond the ±90° lines, row " << y;
+}
+
+// Labels of altitude: one column at the right edge, above the line of a
+// positive altitude and below that of a negative one, right of the last
+// hour's dots (x = 940 ± 5), so that no dot covers them.
+struct AltitudeLabelCase {
+  int degrees;
+  Ink ink;
+  const char* text;
+  friend std::ostream& operator<<(std::ostream& os, const AltitudeLabelCase& c) {
+    return os << c.text;
+  }
+};
+
+class DayArcAltitudeLabelTest : public DayArcGridTest,
+                                public testing::WithParamInterface<AltitudeLabelCase> {};
+
+TEST_P(DayArcAltitudeLabelTest, StandsBesideItsLineRightOfTheLastDot) {
+  const AltitudeLabelCase& c = GetParam();
+  const int y = altitudeRow(c.degrees);
+  const int top = c.degrees > 0 ? y - 26 : y + 2, bottom = c.degrees > 0 ? y - 3 : y + 25;
+  constexpr int kLastDotRight = 944, kPaperRight = 991;
+  EXPECT_GT(count(QRect(QPoint(kLastDotRight + 1, top), QPoint(kPaperRight, bottom)), c.ink), 40);
+  for (int row = top; row <= bottom; ++row)
+    for (int x = kLastDotRight - 20; x <= kLastDotRight; ++x)
+      ASSERT_GT(luminance(grid.pixel(x, row)), 190) << "ink at " << x << "," << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, DayArcAltitudeLabelTest,
+                         testing::Values(AltitudeLabelCase{90, Ink::DarkGrey, "+90°"},
+                                         AltitudeLabelCase{60, Ink::Brown, "+60°"},
+                                         AltitudeLabelCase{30, Ink::Brown, "+30°"},
+                                         AltitudeLabelCase{-30, Ink::Brown, "-30°"},
+                                         AltitudeLabelCase{-60, Ink::Brown, "-60°"},
+                                         AltitudeLabelCase{-90, Ink::DarkGrey, "-90°"}));
+
+// The axis titles: "t / h" above the time axis' arrow, "H / °" right of the
+// altitude axis' arrow.
+TEST_F(DayArcGridTest, AxisTitlesBesideTheArrows) {
+  EXPECT_GT(count(QRect(QPoint(920, 160), QPoint(970, kZeroDegreeRow - 8)), Ink::DarkGrey), 40);
+  EXPECT_GT(count(QRect(QPoint(kZeroHourColumn + 8, 20), QPoint(100, 50)), Ink::Brown), 40);
 }
 
 }  // namespace
