@@ -31,6 +31,7 @@ int RunProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& aft
   std::unique_ptr<THeaderFooterwithNavigation> HeaderFooterwithNavigation;
   try {
     application = std::make_unique<QApplication>(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     InstallTranslations(*application);
     HeaderFooterwithNavigation = std::make_unique<THeaderFooterwithNavigation>();
     HeaderFooterwithNavigation->show();

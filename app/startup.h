@@ -11,6 +11,10 @@ namespace app {
 // Exit code when an exception escapes the start-up.
 inline constexpr int kStartupFailure = 217;
 
+// The menu entry's name without ".desktop" (the software-centre id), by which
+// desktops match the window to its entry and icon.
+inline constexpr char kDesktopFileName[] = "org.zenitrion.zenitrion";
+
 // Creates the application, loads Qt's translations for the user's language,
 // creates and shows the main window, calls afterShow with it (if given) and
 // runs the event loop until the window is closed.

@@ -6,7 +6,10 @@
 # multiply and an add into one instruction; for the same reason the build
 # never uses -ffast-math or host-specific instruction sets (-march=native).
 # STRICT adds -Wconversion, for the numeric code, where a silent narrowing
-# would change a result.
+# would change a result. Outside the sanitizer build every target is hardened
+# as Debian builds its own packages: stack protector, checked libc calls (they
+# need optimisation, so not in Debug builds), relocations made read-only and
+# bound at start-up. None of these changes floating-point code.
 
 option(ZENITRION_WARNINGS_AS_ERRORS "Treat compiler warnings as errors (CI)" OFF)
 option(ZENITRION_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -25,5 +28,9 @@ function(zenitrion_settings target)
     target_compile_options(${target} PRIVATE
       -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  else()
+    target_compile_options(${target} PRIVATE
+      -fstack-protector-strong $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+    target_link_options(${target} PRIVATE -Wl,-z,relro -Wl,-z,now)
   endif()
 endfunction()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and running need,
-# but only those that are missing. Sourced by run.sh and test.sh.
+# Installs the Debian 12 packages that building, testing, running and checking
+# the Debian package need, but only those that are missing. Sourced by run.sh
+# and test.sh.
 set -euo pipefail
 
 zenitrion_packages=(
@@ -10,6 +11,7 @@ zenitrion_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth
   clang-format
+  lintian appstream desktop-file-utils
 )
 
 zenitrion_install_missing() {
