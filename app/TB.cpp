@@ -6,16 +6,29 @@
 #include <QLocale>
 
 #include "app/guarded.h"
+#include "app/widgets/imageview.h"
 #include "assets/pictures.h"
 #include "charts/himmelsscheibe.h"
 #include "charts/mondring.h"
 #include "charts/tagbogen.h"
 #include "charts/urbild.h"
+#include "ephemeris/ephemeris.h"
 #include "observation/berechnung.h"
+#include "observation/markertexte.h"
 #include "observation/zeiterfassung.h"
 #include "ui_TB.h"
 
 namespace {
+
+// A marker answers the pointer at least this far from its centre, screen
+// pixels: the dial's dots are smaller than that on screen.
+constexpr double kMarkerReach = 6.0;
+
+// How the charts count the calculations still shown before the latest.
+const QString kFruehereKurve = QStringLiteral("eine frühere Kurve");
+const QString kFruehereKurven = QStringLiteral("%1 frühere Kurven");
+const QString kFrueheresPaar = QStringLiteral("ein früheres Paar");
+const QString kFrueherePaare = QStringLiteral("%1 frühere Paare");
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -32,6 +45,7 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget* parent)
   ui->TimeEdit1->setTime(start.addMSecs(kStartMilliseconds));
   LoadPictures();
   BindActions();
+  BindCharts();
   FormCreate();
 }
 
@@ -54,6 +68,29 @@ void THeaderFooterwithNavigation::LoadPictures() {
   ui->Moon2Img->setBitmapLoader([] { return assets::picture(u"Mondphasen"); });
   ui->MoonImg->setBitmapLoader([this] { return ui->Moon2Img->bitmap(); });
   ui->Imagetb1->setBitmapLoader([] { return assets::picture(u"Tagbogen_D"); });
+}
+
+// Gives each chart its tooltips over the markers and its description.
+void THeaderFooterwithNavigation::BindCharts() {
+  Himmelsscheibe_.view = ui->Image1;
+  Tagbogen_.view = ui->Imagetb1;
+  Mondring_.view = ui->MoonImg;
+  for (Diagramm* diagramm : {&Himmelsscheibe_, &Tagbogen_, &Mondring_}) {
+    diagramm->allgemein = diagramm->view->accessibleDescription();
+    diagramm->view->setToolTipLookup([diagramm](QPointF punkt, double bildProSchirm) {
+      const charts::Markierung* m = diagramm->marker.an(punkt, kMarkerReach * bildProSchirm);
+      return m != nullptr ? charts::Markerliste::tooltip(*m) : QString();
+    });
+    Beschreibe(*diagramm);
+  }
+}
+
+// The chart's description for screen readers: what it is, then its markers.
+void THeaderFooterwithNavigation::Beschreibe(const Diagramm& diagramm) {
+  const QString einzahl = &diagramm == &Tagbogen_ ? kFruehereKurve : kFrueheresPaar;
+  const QString mehrzahl = &diagramm == &Tagbogen_ ? kFruehereKurven : kFrueherePaare;
+  diagramm.view->setAccessibleDescription(diagramm.allgemein + QLatin1Char('\n') +
+                                          diagramm.marker.beschreibung(einzahl, mehrzahl));
 }
 
 // Binds the page buttons to their actions, gives the actions their keys and
@@ -142,6 +179,19 @@ void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*
   QImage dial = ui->Image1->bitmap();
   charts::ZeichneHimmelsscheibe(dial, Ras, Ram, Beobachtung_.MarkX, Beobachtung_.MarkY);
   ui->Image1->setBitmap(dial);
+
+  const observation::Beobachtung& b = Beobachtung_;
+  const std::string separator = DecimalSeparator();
+  const QString herkunft = Text(observation::BerechnungsHerkunft(b));
+  charts::Markerliste& marker = Himmelsscheibe_.marker;
+  marker.neueGruppe();
+  marker.hinzufuegen(charts::SonnenPunkt(Ras), charts::kHimmelsPunktRadius,
+                     Text(observation::HimmelskoerperText("Sonne", Ras, b.DecSonne, separator)),
+                     herkunft);
+  marker.hinzufuegen(charts::MondPunkt(Ram), charts::kHimmelsPunktRadius,
+                     Text(observation::HimmelskoerperText("Mond", Ram, b.DecMond, separator)),
+                     herkunft);
+  Beschreibe(Himmelsscheibe_);
 }
 
 // Restores the unmarked ring from Moon2Img and marks the moon's age on it.
@@ -151,12 +201,24 @@ void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
   charts::ZeichneMondalter(ring, age, Beobachtung_.MondalterTage, Beobachtung_.MarkX,
                            Beobachtung_.MarkY);
   ui->MoonImg->setBitmap(ring);
+
+  const observation::Beobachtung& b = Beobachtung_;
+  const double beleuchtung = ephemeris::MondBeleuchtung(b.RaSonne, b.DecSonne, b.RaMond, b.DecMond);
+  charts::Markerliste& marker = Mondring_.marker;
+  marker.leeren();
+  marker.neueGruppe();
+  marker.hinzufuegen(charts::MondalterPunkt(age), charts::kMondalterRadius,
+                     Text(observation::MondalterText(age, beleuchtung, DecimalSeparator())),
+                     QString());
+  Beschreibe(Mondring_);
 }
 
 void THeaderFooterwithNavigation::KSneuBtnClick() {
   app::RunGuarded(this, [this] {
     if (Beobachtung_.TkGesichert) {
       ui->Image1->setBitmap(Bitmap);
+      Himmelsscheibe_.marker.leeren();
+      Beschreibe(Himmelsscheibe_);
     }
   });
 }
@@ -165,6 +227,8 @@ void THeaderFooterwithNavigation::KsneuClick() {
   app::RunGuarded(this, [this] {
     if (Beobachtung_.TbGesichert) {
       ui->Imagetb1->setBitmap(Bitmap1);
+      Tagbogen_.marker.leeren();
+      Beschreibe(Tagbogen_);
     }
   });
 }
@@ -174,8 +238,19 @@ void THeaderFooterwithNavigation::TbsonneClick() {
     charts::SichereUrbild(ui->Imagetb1->bitmap(), Bitmap1, Beobachtung_.TbGesichert);
     ui->OrtswahlBtn->setText(Text(Beobachtung_.OrtName));
     QImage grid = ui->Imagetb1->bitmap();
-    charts::ZeichneTagbogen(grid, Beobachtung_);
+    const auto punkte = charts::ZeichneTagbogen(grid, Beobachtung_);
     ui->Imagetb1->setBitmap(grid);
+
+    const std::string separator = DecimalSeparator();
+    const QString herkunft = Text(observation::TagbogenHerkunft(Beobachtung_));
+    charts::Markerliste& marker = Tagbogen_.marker;
+    marker.neueGruppe();
+    for (int stunde = 0; stunde < charts::kTagbogenPunkte; ++stunde) {
+      const charts::TagbogenWert& punkt = punkte[static_cast<std::size_t>(stunde)];
+      marker.hinzufuegen(punkt.mitte, charts::kTagbogenPunktRadius,
+                         Text(observation::TagbogenText(stunde, punkt.hoehe, separator)), herkunft);
+    }
+    Beschreibe(Tagbogen_);
   });
 }
 

@@ -8,10 +8,12 @@
 #include <QWidget>
 #include <memory>
 
+#include "charts/markerliste.h"
 #include "observation/beobachtung.h"
 #include "observation/berechnung.h"
 
 class QAction;
+class ImageView;
 
 namespace Ui {
 class THeaderFooterwithNavigation;
@@ -61,8 +63,21 @@ class THeaderFooterwithNavigation : public QWidget {
   void zeichnenMondphase(double age);
   std::string DecimalSeparator() const;
 
+  // A chart with the markers painted on it since it was last restored, for
+  // its tooltips and its description for screen readers.
+  struct Diagramm {
+    ImageView* view = nullptr;
+    QString allgemein;  // what the chart is, from the stored layout
+    charts::Markerliste marker;
+  };
+  void BindCharts();
+  void Beschreibe(const Diagramm& diagramm);
+
   std::unique_ptr<Ui::THeaderFooterwithNavigation> ui;
   observation::Beobachtung Beobachtung_;
-  QImage Bitmap;   // pristine sky dial
-  QImage Bitmap1;  // pristine day-arc grid
+  QImage Bitmap;             // pristine sky dial
+  QImage Bitmap1;            // pristine day-arc grid
+  Diagramm Himmelsscheibe_;  // sky dial, Image1
+  Diagramm Tagbogen_;        // day-arc grid, Imagetb1
+  Diagramm Mondring_;        // moon-phase ring, MoonImg
 };

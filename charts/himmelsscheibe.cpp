@@ -12,7 +12,6 @@ namespace {
 constexpr double kCentre = 212.0;  // dial centre, x and y
 constexpr double kSunRadius = 146.0;
 constexpr double kMoonRadius = 48.0;
-constexpr int kDotHalf = 5;  // dots are discs of diameter 10
 
 // Angle per hour of right ascension, radians: 15 degrees with the degree
 // taken as 0.01745329252 rad, a little more than pi/12.
@@ -54,12 +53,12 @@ void ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, std::int32_t& m
   const QPoint sun = SonnenPunkt(ras);
   markX = sun.x();
   markY = sun.y();
-  FillDot(painter, sun, kDotHalf, claGoldenrod);
+  FillDot(painter, sun, kHimmelsPunktRadius, claGoldenrod);
 
   const QPoint moon = MondPunkt(ram);
   markX = moon.x();
   markY = moon.y();
-  FillDot(painter, moon, kDotHalf, claSilver);
+  FillDot(painter, moon, kHimmelsPunktRadius, claSilver);
 }
 
 }  // namespace charts

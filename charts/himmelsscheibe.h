@@ -8,6 +8,9 @@
 
 namespace charts {
 
+// Radius of the sun's and the moon's dot, picture pixels.
+inline constexpr int kHimmelsPunktRadius = 5;
+
 // Centre of the sun's dot for a right ascension, on the circle of radius 146
 // through the sun symbols: 0 h at the top, hours counter-clockwise.
 //   ras  hours (any value: the angle runs on around the circle)

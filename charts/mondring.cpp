@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kCentre = 200.0;  // ring centre, x and y
 constexpr double kRadius = 146.0;  // through the eight phase pictures
-constexpr int kMarkerHalf = 10;    // the marker is a disc of diameter 20
 
 // Angle per day of age, radians: 12 degrees with the degree taken as
 // 0.01745329252 rad, so a full turn takes 30 days.
@@ -30,7 +29,7 @@ void ZeichneMondalter(QImage& ring, double age, std::int32_t& mondalterTage, std
   const QPoint centre = MondalterPunkt(age);
   markX = centre.x();
   markY = centre.y();
-  FillDot(painter, centre, kMarkerHalf, claYellow);
+  FillDot(painter, centre, kMondalterRadius, claYellow);
 }
 
 }  // namespace charts

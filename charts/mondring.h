@@ -8,6 +8,9 @@
 
 namespace charts {
 
+// Radius of the moon-age marker, picture pixels.
+inline constexpr int kMondalterRadius = 10;
+
 // Centre of the moon-age marker: radius 146 around the ring centre, 12 degrees
 // per day of age counter-clockwise from the new moon at the right.
 //   age  days (any value: the angle runs on around the circle)

@@ -1,6 +1,7 @@
 #include "charts/tagbogen.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "charts/marker.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int kFirstColumn = 30;    // column of the 0 h dot, at the altitude axis
 constexpr int kColumnStep = 35;     // pixels per hour
 constexpr double kZeroRow = 195.0;  // row of altitude 0, 1 px per degree upward
-constexpr int kDotHalf = 5;         // dots are discs of diameter 10
 
 // One hour in days, added to the running day value after each dot; the sum
 // is accumulated, not recomputed, so hour 24 is a hair short of the next day.
@@ -25,27 +25,37 @@ QPoint TagbogenPunkt(int dot, double altitude) {
   return QPoint(kFirstColumn + kColumnStep * dot, static_cast<int>(kZeroRow - altitude));
 }
 
-std::array<QPoint, kTagbogenPunkte> TagbogenPunkte(observation::Beobachtung& b) {
-  std::array<QPoint, kTagbogenPunkte> centres;
+std::array<TagbogenWert, kTagbogenPunkte> TagbogenWerte(observation::Beobachtung& b) {
+  std::array<TagbogenWert, kTagbogenPunkte> werte;
   double day = std::trunc(b.MJD);  // 0 h of the captured date
   for (int dot = 0; dot < kTagbogenPunkte; ++dot) {
     b.LST = ephemeris::LokSternzeit(day, b.Laenge);
     ephemeris::SonnePosition(b.T, b.RaSonne, b.DecSonne);
     double altitude = 0.0;
     ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST, altitude);
-    centres[static_cast<std::size_t>(dot)] = TagbogenPunkt(dot, altitude);
+    werte[static_cast<std::size_t>(dot)] = TagbogenWert{TagbogenPunkt(dot, altitude), altitude};
     day = day + kHourInDays;
   }
+  return werte;
+}
+
+std::array<QPoint, kTagbogenPunkte> TagbogenPunkte(observation::Beobachtung& b) {
+  std::array<QPoint, kTagbogenPunkte> centres;
+  const std::array<TagbogenWert, kTagbogenPunkte> werte = TagbogenWerte(b);
+  std::transform(werte.begin(), werte.end(), centres.begin(),
+                 [](const TagbogenWert& w) { return w.mitte; });
   return centres;
 }
 
-void ZeichneTagbogen(QImage& grid, observation::Beobachtung& b) {
-  const std::array<QPoint, kTagbogenPunkte> centres = TagbogenPunkte(b);
+std::array<TagbogenWert, kTagbogenPunkte> ZeichneTagbogen(QImage& grid,
+                                                          observation::Beobachtung& b) {
+  const std::array<TagbogenWert, kTagbogenPunkte> werte = TagbogenWerte(b);
   QPainter painter(&grid);
   painter.setRenderHint(QPainter::Antialiasing);
-  for (const QPoint& centre : centres) {
-    FillDot(painter, centre, kDotHalf, claGoldenrod);
+  for (const TagbogenWert& wert : werte) {
+    FillDot(painter, wert.mitte, kTagbogenPunktRadius, claGoldenrod);
   }
+  return werte;
 }
 
 }  // namespace charts

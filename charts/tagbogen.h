@@ -19,13 +19,30 @@ inline constexpr int kTagbogenPunkte = 27;
 //   altitude  degrees
 QPoint TagbogenPunkt(int dot, double altitude);
 
+// One dot of the day arc: where it is painted and the altitude it stands for.
+struct TagbogenWert {
+  QPoint mitte;        // centre, picture pixels
+  double hoehe = 0.0;  // the sun's altitude at that hour, degrees
+};
+
+// The 27 dots of the sun's altitude for the date of the state's MJD (from
+// 0 h, cut toward zero), at the city's Laenge and Breite, with the sun fixed
+// at its position for T and the plain sidereal time of each hour. Leaves LST,
+// RaSonne and DecSonne as the last hour's values.
+std::array<TagbogenWert, kTagbogenPunkte> TagbogenWerte(observation::Beobachtung& b);
+
 // Centres of the 27 dots of the sun's altitude for the date of the state's
 // MJD (from 0 h, cut toward zero), at the city's Laenge and Breite, with the
 // sun fixed at its position for T and the plain sidereal time of each hour.
 // Leaves LST, RaSonne and DecSonne as the last hour's values.
 std::array<QPoint, kTagbogenPunkte> TagbogenPunkte(observation::Beobachtung& b);
 
-// Paints the 27 goldenrod dots of TagbogenPunkte onto the day-arc grid.
-void ZeichneTagbogen(QImage& grid, observation::Beobachtung& b);
+// Paints the 27 goldenrod dots of TagbogenWerte onto the day-arc grid.
+//   return  the dots painted, in painting order
+std::array<TagbogenWert, kTagbogenPunkte> ZeichneTagbogen(QImage& grid,
+                                                          observation::Beobachtung& b);
+
+// Radius of a day-arc dot, picture pixels.
+inline constexpr int kTagbogenPunktRadius = 5;
 
 }  // namespace charts

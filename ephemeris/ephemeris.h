@@ -51,4 +51,14 @@ void Hoehenwinkel(double ra, double dec, double latitude, double lst, double& al
 //   age  (out) days since the last mean new moon, in [0, 29.530588]
 void MondAlter(double jd, double& age);
 
+// Illuminated fraction of the moon's disc as seen from the earth, from the
+// angle between sun and moon on the sky (their elongation psi):
+// k = (1 - cos psi) / 2, with cos psi = sin ds sin dm + cos ds cos dm
+// cos(15 deg (as - am)); true degrees (pi/180), cos psi clamped to [-1, 1].
+//   raSonne, raMond    right ascension of sun and moon, hours
+//   decSonne, decMond  declination of sun and moon, degrees
+//   return             fraction of the disc that is lit, in [0, 1]: 0 at new
+//                      moon, 1 at full moon, about 0.5 at the quarters
+double MondBeleuchtung(double raSonne, double decSonne, double raMond, double decMond);
+
 }  // namespace ephemeris

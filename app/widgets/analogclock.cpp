@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTimerEvent>
 
+#include "app/widgets/accessibility.h"
+
 namespace {
 
 // The face is drawn in a square of kFace × kFace logical units around the
@@ -53,7 +55,9 @@ void drawHand(QPainter& painter, const Hand& hand, QRgb colour) {
 }  // namespace
 
 AnalogClock::AnalogClock(QWidget* parent)
-    : QWidget(parent), shown_(wholeSecond(QTime::currentTime())) {}
+    : QWidget(parent), shown_(wholeSecond(QTime::currentTime())) {
+  InstallWidgetAccessibility();
+}
 
 bool AnalogClock::isActive() const { return active_; }
 

@@ -25,11 +25,26 @@ class ImageView : public QWidget {
   // costs nothing at start-up.
   void setBitmapLoader(std::function<QImage()> load);
 
+  // Where a point of the widget falls on the picture, in picture pixels, and
+  // how many picture pixels one widget pixel spans at the current size.
+  QPointF toPicture(QPointF widgetPoint) const;
+  double picturePixelsPerWidgetPixel() const;
+
+  // Asked for the tooltip at a point of the picture (picture pixels, and the
+  // picture pixels per widget pixel); an empty answer shows the widget's own
+  // tooltip instead.
+  using ToolTipLookup = std::function<QString(QPointF picturePoint, double picturePerWidget)>;
+  void setToolTipLookup(ToolTipLookup lookup);
+
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void loadPending() const;
+  double fit() const;  // widget pixels per picture pixel
+
+  ToolTipLookup toolTipLookup_;
 
   mutable QImage bitmap_;
   mutable std::function<QImage()> pendingLoad_;

@@ -1,8 +1,11 @@
 #include "app/widgets/matrixlabel.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <array>
 #include <cstdint>
+
+#include "app/widgets/accessibility.h"
 
 namespace {
 
@@ -108,6 +111,7 @@ const Glyph* glyphOf(QChar c) {
 MatrixLabel::MatrixLabel(QWidget* parent) : QWidget(parent) {
   // Every pixel is painted, black where there is no dot.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallWidgetAccessibility();
 }
 
 QString MatrixLabel::text() const { return text_; }
@@ -116,6 +120,9 @@ void MatrixLabel::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
   update();
+  // A screen reader reads the label by its text: tell it the text changed.
+  QAccessibleEvent changed(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
   emit textChanged(text_);
 }
 

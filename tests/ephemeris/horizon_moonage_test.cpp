@@ -89,4 +89,43 @@ TEST(MondAlterTest, NewMoonWrapsOnceAndStaysInRange) {
   EXPECT_NEAR(age, 0.25, 1e-4);
 }
 
+struct IlluminationCase {
+  double raSonne, decSonne, raMond, decMond;
+  double fraction;
+  double tolerance;
+  const char* why;
+};
+
+class MondBeleuchtungTest : public testing::TestWithParam<IlluminationCase> {};
+
+TEST_P(MondBeleuchtungTest, GivesTheLitFraction) {
+  const IlluminationCase& c = GetParam();
+  const double k = ephemeris::MondBeleuchtung(c.raSonne, c.decSonne, c.raMond, c.decMond);
+  EXPECT_NEAR(k, c.fraction, c.tolerance) << c.why;
+  EXPECT_GE(k, 0.0) << c.why;
+  EXPECT_LE(k, 1.0) << c.why;
+}
+
+// Geometric cases (sun and moon on the equator or at the same place), and
+// positions from the program's own calculations for Leipzig: 2021-11-05 12h
+// (0.67 days after new moon), 2018-05-05 21:02:52 (the window's start
+// values, 20.4 days, waning gibbous) and 2021-11-19 12h (14.7 days, the full
+// moon of that month).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MondBeleuchtungTest,
+    testing::Values(
+        IlluminationCase{6.0, 0.0, 6.0, 0.0, 0.0, 1e-15, "new moon: same place as the sun"},
+        IlluminationCase{6.0, 23.44, 6.0, 23.44, 0.0, 1e-15, "same place, cos psi rounds past 1"},
+        IlluminationCase{0.0, 0.0, 12.0, 0.0, 1.0, 1e-15, "full moon: opposite the sun"},
+        IlluminationCase{3.0, 10.0, 15.0, -10.0, 1.0, 1e-15, "opposite points off the equator"},
+        IlluminationCase{0.0, 0.0, 6.0, 0.0, 0.5, 1e-15, "first quarter: 90 degrees east"},
+        IlluminationCase{18.0, 0.0, 12.0, 0.0, 0.5, 1e-15, "last quarter: 90 degrees west"},
+        IlluminationCase{0.0, 0.0, 0.0, 90.0, 0.5, 1e-15, "moon at the pole: 90 degrees away"},
+        IlluminationCase{14.7231162373, -15.8313411906, 15.3129046663, -17.3580872281, 0.005640,
+                         1e-6, "2021-11-05 12h, just after new moon"},
+        IlluminationCase{2.8573015685, 16.4311507267, 19.5160708017, -20.1806101254, 0.703622, 1e-6,
+                         "2018-05-05 21:02:52, waning gibbous"},
+        IlluminationCase{15.6736694402, -19.5755908612, 3.7705981833, 19.6089730496, 0.999857, 1e-6,
+                         "2021-11-19 12h, full moon"}));
+
 }  // namespace

@@ -1,0 +1,68 @@
+#include "app/widgets/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+#include "app/widgets/analogclock.h"
+#include "app/widgets/matrixlabel.h"
+
+namespace {
+
+// The LED label reads as the text it shows, like any label; its description
+// says what the text is.
+class MatrixLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit MatrixLabelAccessible(MatrixLabel* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      return static_cast<const MatrixLabel*>(widget())->text();
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// The clock reads as its name and the time its hands show; the time alone
+// is its value.
+class AnalogClockAccessible : public QAccessibleWidget {
+ public:
+  explicit AnalogClockAccessible(AnalogClock* clock)
+      : QAccessibleWidget(clock, QAccessible::Clock) {}
+
+  QString text(QAccessible::Text t) const override {
+    const QString shown = static_cast<const AnalogClock*>(widget())->time().toString(u"HH:mm:ss");
+    if (t == QAccessible::Value) {
+      return shown;
+    }
+    if (t == QAccessible::Name) {
+      const QString name = widget()->accessibleName();
+      return name.isEmpty() ? shown : name + QStringLiteral(": ") + shown;
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+  if (className == QLatin1String("MatrixLabel")) {
+    if (auto* label = qobject_cast<MatrixLabel*>(object)) {
+      return new MatrixLabelAccessible(label);
+    }
+  }
+  if (className == QLatin1String("AnalogClock")) {
+    if (auto* clock = qobject_cast<AnalogClock*>(object)) {
+      return new AnalogClockAccessible(clock);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallWidgetAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(Factory);
+    return true;
+  }();
+  (void)installed;
+}

@@ -1,0 +1,83 @@
+#include "charts/markerliste.h"
+
+#include <QLineF>
+#include <QStringList>
+#include <algorithm>
+#include <set>
+
+namespace charts {
+
+namespace {
+// A marker is found a little beyond its painted disc, in picture pixels.
+constexpr double kTrefferZugabe = 2.0;
+}  // namespace
+
+void Markerliste::neueGruppe() { ++gruppe_; }
+
+void Markerliste::hinzufuegen(QPoint mitte, int radius, const QString& text,
+                              const QString& herkunft) {
+  markierungen_.push_back(Markierung{mitte, radius, text, herkunft, gruppe_});
+}
+
+void Markerliste::leeren() { markierungen_.clear(); }
+
+const Markierung* Markerliste::an(QPointF punkt, double mindestRadius) const {
+  for (auto it = markierungen_.rbegin(); it != markierungen_.rend(); ++it) {
+    const double reichweite = std::max(it->radius + kTrefferZugabe, mindestRadius);
+    if (QLineF(punkt, QPointF(it->mitte)).length() <= reichweite) {
+      return &*it;
+    }
+  }
+  return nullptr;
+}
+
+QString Markerliste::tooltip(const Markierung& m) {
+  return m.herkunft.isEmpty() ? m.text : m.text + QLatin1Char('\n') + m.herkunft;
+}
+
+std::vector<const Markierung*> Markerliste::letzteGruppe() const {
+  std::vector<const Markierung*> letzte;
+  if (markierungen_.empty()) {
+    return letzte;
+  }
+  const int gruppe = markierungen_.back().gruppe;
+  for (const Markierung& m : markierungen_) {
+    if (m.gruppe == gruppe) {
+      letzte.push_back(&m);
+    }
+  }
+  return letzte;
+}
+
+int Markerliste::fruehereGruppen() const {
+  std::set<int> gruppen;
+  for (const Markierung& m : markierungen_) {
+    gruppen.insert(m.gruppe);
+  }
+  return gruppen.empty() ? 0 : static_cast<int>(gruppen.size()) - 1;
+}
+
+QString Markerliste::beschreibung(const QString& fruehereEinzahl,
+                                  const QString& fruehereMehrzahl) const {
+  const std::vector<const Markierung*> letzte = letzteGruppe();
+  if (letzte.empty()) {
+    return QStringLiteral("Keine Markierungen.");
+  }
+  QStringList zeilen;
+  for (const Markierung* m : letzte) {
+    zeilen.append(m->text);
+  }
+  QString text = zeilen.join(QStringLiteral("; "));
+  if (!letzte.front()->herkunft.isEmpty()) {
+    text += QStringLiteral(" (") + letzte.front()->herkunft + QLatin1Char(')');
+  }
+  text += QLatin1Char('.');
+  const int frueher = fruehereGruppen();
+  if (frueher > 0) {
+    text += QStringLiteral(" Dazu ") +
+            (frueher == 1 ? fruehereEinzahl : fruehereMehrzahl.arg(frueher)) + QLatin1Char('.');
+  }
+  return text;
+}
+
+}  // namespace charts

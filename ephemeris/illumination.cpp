@@ -1,0 +1,28 @@
+// The lit fraction of the moon's disc from the positions of sun and moon.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "ephemeris/constants.h"
+#include "ephemeris/ephemeris.h"
+
+namespace ephemeris {
+
+namespace {
+// True degrees to radians: a display value, not one of the program's cut
+// constants.
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+}  // namespace
+
+double MondBeleuchtung(double raSonne, double decSonne, double raMond, double decMond) {
+  const double ds = decSonne * kRadiansPerDegree;
+  const double dm = decMond * kRadiansPerDegree;
+  const double hourAngle = constants::kDegreesPerHour * (raSonne - raMond) * kRadiansPerDegree;
+  double cosPsi = std::sin(ds) * std::sin(dm) + std::cos(ds) * std::cos(dm) * std::cos(hourAngle);
+  // Rounding can carry the cosine a unit past +-1 when sun and moon stand
+  // at the same or at opposite points.
+  cosPsi = std::clamp(cosPsi, -1.0, 1.0);
+  return (1.0 - cosPsi) / 2.0;
+}
+
+}  // namespace ephemeris
