@@ -142,8 +142,10 @@ void THeaderFooterwithNavigation::SystimeBtnClick() {
 
 void THeaderFooterwithNavigation::Button1Click() {
   app::RunGuarded(this, [this] {
-    ui->DateEdit1->setDateTime(QDateTime::currentDateTime());
-    ui->TimeEdit1->setTime(QDateTime::currentDateTime().time());
+    // One reading for both fields, so that they cannot straddle midnight.
+    const QDateTime now = clock_();
+    ui->DateEdit1->setDate(now.date());
+    ui->TimeEdit1->setTime(now.time());
   });
 }
 
@@ -252,6 +254,10 @@ void THeaderFooterwithNavigation::TbsonneClick() {
     }
     Beschreibe(Tagbogen_);
   });
+}
+
+void THeaderFooterwithNavigation::setClock(std::function<QDateTime()> clock) {
+  clock_ = std::move(clock);
 }
 
 std::string THeaderFooterwithNavigation::DecimalSeparator() const {

@@ -4,8 +4,10 @@
 // write the results back.
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "charts/markerliste.h"
@@ -33,6 +35,10 @@ class THeaderFooterwithNavigation : public QWidget {
   // first drawing on that chart.
   const QImage& bitmap() const { return Bitmap; }
   const QImage& bitmap1() const { return Bitmap1; }
+
+  // The clock that "Systemzeit" reads: the system's local date and time
+  // unless another is set (a test sets a fixed one).
+  void setClock(std::function<QDateTime()> clock);
 
  public slots:
   // Start-up: first page active at once, empty pristine copies, flags cleared.
@@ -80,4 +86,5 @@ class THeaderFooterwithNavigation : public QWidget {
   Diagramm Himmelsscheibe_;  // sky dial, Image1
   Diagramm Tagbogen_;        // day-arc grid, Imagetb1
   Diagramm Mondring_;        // moon-phase ring, MoonImg
+  std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
 };

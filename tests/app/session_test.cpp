@@ -4,7 +4,6 @@
 // step the window's invariants must hold.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include <random>
 
 #include "app/TB.h"
+#include "app/widgets/dateedit.h"
 #include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
 #include "app/widgets/pagestack.h"
@@ -58,7 +58,7 @@ void SessionTest::randomSessionKeepsTheInvariants() {
   QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   auto* pages = form->findChild<PageStack*>(QStringLiteral("TabControl1"));
   pages->setSlideDuration(30);
-  auto* dateEdit = form->findChild<QDateEdit*>(QStringLiteral("DateEdit1"));
+  auto* dateEdit = form->findChild<DateField*>(QStringLiteral("DateEdit1"));
   auto* timeEdit = form->findChild<QTimeEdit*>(QStringLiteral("TimeEdit1"));
   auto* cities = form->findChild<QComboBox*>(QStringLiteral("Ortcobox"));
   auto* mez = form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
@@ -83,10 +83,11 @@ void SessionTest::randomSessionKeepsTheInvariants() {
     } else if (action == 9) {
       mez->setChecked(!mez->isChecked());
     } else if (action == 10) {
-      const QDate extremes[] = {dateEdit->minimumDate(), dateEdit->maximumDate(),
-                                QDate(1582, 10, 4), QDate(1582, 10, 15), QDate(2000, 2, 29)};
-      dateEdit->setDate(pick(2) == 0 ? extremes[pick(5)]
-                                     : dateEdit->minimumDate().addDays(pick(3652059 - 36159)));
+      const QDate first = dateEdit->minimumDate();
+      const QDate extremes[] = {first, dateEdit->maximumDate(), QDate(1582, 10, 4),
+                                QDate(1582, 10, 15), QDate(2000, 2, 29)};
+      const int days = static_cast<int>(first.daysTo(dateEdit->maximumDate())) + 1;
+      dateEdit->setDate(pick(2) == 0 ? extremes[pick(5)] : first.addDays(pick(days)));
     } else {
       const QTime extremes[] = {QTime(0, 0), QTime(23, 59, 59, 999), QTime(12, 0)};
       timeEdit->setTime(pick(2) == 0 ? extremes[pick(3)]

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +17,7 @@
 
 #include "app/TB.h"
 #include "app/guarded.h"
+#include "app/widgets/dateedit.h"
 #include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
 #include "app/widgets/pagestack.h"
@@ -54,7 +54,7 @@ class TBTest : public QObject {
     click("BerechBtn");
   }
   void capture(QDate date, QTime time) {
-    control<QDateEdit>("DateEdit1")->setDate(date);
+    control<DateField>("DateEdit1")->setDate(date);
     control<QTimeEdit>("TimeEdit1")->setTime(time);
     click("SystimeBtn");
   }
@@ -76,6 +76,9 @@ class TBTest : public QObject {
   void backKeyAndAltArrows();
   void captureCopiesTheEditsOnlyWhenAsked();
   void systemzeitSetsTheEditsToNow();
+  void systemzeitReadsTheClockOnce_data();
+  void systemzeitReadsTheClockOnce();
+  void firstDayOfTheYearOneTypedIn();
   void everyCityAndTheEmptyItem();
   void readOuts_data();
   void readOuts();
@@ -116,9 +119,9 @@ void TBTest::startValuesAndLook() {
   QCOMPARE(form->windowTitle(), QStringLiteral("HeaderFooter"));
   QCOMPARE(control<QLabel>("ToolBarLabel")->text(), QStringLiteral("Zenitrion"));
   QCOMPARE(control<QLabel>("Fusslabel")->text(), QStringLiteral("Zenitra V 2.4"));
-  QCOMPARE(control<QDateEdit>("DateEdit1")->date(), QDate(2018, 5, 5));
-  QCOMPARE(control<QDateEdit>("DateEdit1")->minimumDate(), QDate(100, 1, 1));
-  QCOMPARE(control<QDateEdit>("DateEdit1")->maximumDate(), QDate(9999, 12, 31));
+  QCOMPARE(control<DateField>("DateEdit1")->date(), QDate(2018, 5, 5));
+  QCOMPARE(control<DateField>("DateEdit1")->minimumDate(), QDate(1, 1, 1));
+  QCOMPARE(control<DateField>("DateEdit1")->maximumDate(), QDate(9999, 12, 31));
   QCOMPARE(control<QTimeEdit>("TimeEdit1")->time(), QTime(21, 2, 52, 91));
   auto* cities = control<QComboBox>("Ortcobox");
   QCOMPARE(cities->count(), 12);
@@ -214,7 +217,7 @@ void TBTest::captureCopiesTheEditsOnlyWhenAsked() {
   QCOMPARE(b.JD, 0.0);  // capture computes nothing
   QCOMPARE(text("JDEdt"), QStringLiteral("Juldat"));
 
-  control<QDateEdit>("DateEdit1")->setDate(QDate(2021, 3, 1));
+  control<DateField>("DateEdit1")->setDate(QDate(2021, 3, 1));
   control<QTimeEdit>("TimeEdit1")->setTime(QTime(9, 5, 3));
   click("BerechBtn");
   QCOMPARE(text("AusdatEdt"), QStringLiteral("Datum: 5.5.2018"));  // edits are not read
@@ -229,12 +232,52 @@ void TBTest::systemzeitSetsTheEditsToNow() {
   const QDateTime before = QDateTime::currentDateTime();
   click("Button1");
   const QDateTime after = QDateTime::currentDateTime();
-  const QDate date = control<QDateEdit>("DateEdit1")->date();
+  const QDate date = control<DateField>("DateEdit1")->date();
   const QTime time = control<QTimeEdit>("TimeEdit1")->time();
   QVERIFY(date == before.date() || date == after.date());
   const QDateTime shown(date, time);
   QVERIFY(shown >= before.addMSecs(-1) && shown <= after.addMSecs(1));
   QCOMPARE(form->beobachtung().Jahr, 2018);  // the state is untouched
+}
+
+void TBTest::systemzeitReadsTheClockOnce_data() {
+  QTest::addColumn<QDateTime>("reading");  // the one reading both fields must show
+  QTest::addColumn<QDateTime>("later");    // what a second reading would give
+  QTest::newRow("a millisecond before midnight")
+      << QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59, 999))
+      << QDateTime(QDate(2024, 4, 1), QTime(0, 0));
+  QTest::newRow("a millisecond before the new year")
+      << QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59, 999))
+      << QDateTime(QDate(2024, 1, 1), QTime(0, 0));
+}
+
+void TBTest::systemzeitReadsTheClockOnce() {
+  QFETCH(QDateTime, reading);
+  QFETCH(QDateTime, later);
+  int readings = 0;
+  form->setClock([&] { return readings++ == 0 ? reading : later; });
+  click("Button1");
+  QCOMPARE(readings, 1);
+  QCOMPARE(control<DateField>("DateEdit1")->date(), reading.date());
+  QCOMPARE(control<QTimeEdit>("TimeEdit1")->time(), reading.time());
+}
+
+// The first date the calendar routine knows, typed into the date field and
+// taken over: 1 January of the year 1 (Julian calendar) at 0:00 is JD 1721423.5.
+void TBTest::firstDayOfTheYearOneTypedIn() {
+  auto* date = control<DateField>("DateEdit1");
+  control<QWidget>("BerechBtn")->setFocus();
+  date->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(date, QStringLiteral("01.01.0001"));
+  QTest::keyClick(date, Qt::Key_Tab);
+  QVERIFY(control<QWidget>("TimeEdit1")->hasFocus());
+  QCOMPARE(date->date(), QDate(1, 1, 1));
+  QCOMPARE(date->text(), QStringLiteral("01.01.0001"));
+  control<QTimeEdit>("TimeEdit1")->setTime(QTime(0, 0));
+  click("SystimeBtn");
+  click("BerechBtn");
+  QCOMPARE(text("JDEdt"), QStringLiteral("1721423,5"));
+  QCOMPARE(text("AusdatEdt"), QStringLiteral("Datum: 1.1.1"));
 }
 
 // Walks the list the window shows: every item with a location table entry
@@ -301,6 +344,15 @@ void TBTest::readOuts_data() {
       << QDateTime(QDate(2018, 5, 5), QTime(12, 0)) << false
       << QStringList{"2458244",        "LST: 1:42",       "Sternzeit : 1:42", "Sonnenhöhe: 53°",
                      "Mondhöhe: -21°", "Datum: 5.5.2018", "Zeit: 12:0:0",     "Mondalter: 20"};
+  // The first day the date field offers, read as a Julian-calendar date by
+  // the calendar routine: JD 1721423.5. 0:00 MEZ is 23:00 UT of the day
+  // before; Meeus' low-precision formulas give for that moment in Leipzig
+  // LST 6.37 h, the sun at -62.0° (near its lower culmination) and the moon
+  // at 42.6°, 17.05 days after a mean new moon.
+  QTest::newRow("first day of the year 1, MEZ")
+      << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true
+      << QStringList{"1721423,5",     "LST: 6:22",    "Sternzeit : 6:22", "Sonnenhöhe: -62°",
+                     "Mondhöhe: 42°", "Datum: 1.1.1", "Zeit: 0:0:0",      "Mondalter: 17"};
   QTest::newRow("corrected time below 0 h")
       << QDateTime(QDate(2018, 5, 6), QTime(10, 10)) << false
       << QStringList{"2458244,92361", "LST: 23:56", "Sternzeit : 23:56"};
