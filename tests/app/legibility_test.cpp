@@ -1,0 +1,225 @@
+// The window explains itself: the values behind each chart marker on hover,
+// the same words for screen readers, the LED label's and the clock's texts,
+// and a tooltip on every control.
+#include <QAccessible>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QToolTip>
+#include <QtTest>
+#include <memory>
+
+#include "app/TB.h"
+#include "app/widgets/analogclock.h"
+#include "app/widgets/dateedit.h"
+#include "app/widgets/imageview.h"
+#include "app/widgets/matrixlabel.h"
+#include "app/widgets/pagestack.h"
+
+class LegibilityTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<THeaderFooterwithNavigation> form;
+
+  template <class T>
+  T* control(const QString& name) const {
+    T* found = form->findChild<T*>(name);
+    if (found == nullptr) qFatal("no control %s", qPrintable(name));
+    return found;
+  }
+  void click(const char* button) { control<QPushButton>(QLatin1String(button))->click(); }
+  void calculate(QDate date, QTime time, const QString& city) {
+    control<DateField>(QStringLiteral("DateEdit1"))->setDate(date);
+    control<QTimeEdit>(QStringLiteral("TimeEdit1"))->setTime(time);
+    click("SystimeBtn");
+    QComboBox* cities = control<QComboBox>(QStringLiteral("Ortcobox"));
+    cities->setCurrentIndex(cities->findText(city));
+    click("BerechBtn");
+  }
+  // The tooltip a chart shows with the pointer at a point of its picture,
+  // moved by an offset in screen pixels.
+  QString hover(const QString& chart, QPointF picturePoint, QPointF offset = {}) const {
+    ImageView* view = control<ImageView>(chart);
+    const QImage picture = view->bitmap();
+    const double scale =
+        qMin(double(view->width()) / picture.width(), double(view->height()) / picture.height());
+    const QPointF corner((view->width() - picture.width() * scale) / 2,
+                         (view->height() - picture.height() * scale) / 2);
+    const QPoint at = (corner + picturePoint * scale + offset).toPoint();
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QCoreApplication::sendEvent(view, &help);
+    const QString text = QToolTip::text();
+    QToolTip::hideText();
+    return text;
+  }
+  static QString accessible(QWidget* widget, QAccessible::Text what) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face != nullptr ? face->text(what) : QString();
+  }
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+  void init() {
+    form = std::make_unique<THeaderFooterwithNavigation>();
+    control<PageStack>(QStringLiteral("TabControl1"))->setCurrentIndex(1);
+    control<PageStack>(QStringLiteral("TabControl1"))->setCurrentIndex(0);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  }
+  void cleanup() { form.reset(); }
+
+  void markersShowTheirValues_data();
+  void markersShowTheirValues();
+  void markerReachAndTheLastPaintedWins();
+  void ksNeuForgetsTheMarkers();
+  void chartDescriptionsListTheMarkers();
+  void ledLabelAndClockCanBeRead();
+  void everyControlSaysWhatItIsFor();
+};
+
+void LegibilityTest::markersShowTheirValues_data() {
+  QTest::addColumn<QDate>("date");
+  QTest::addColumn<QTime>("time");
+  QTest::addColumn<QString>("city");
+  QTest::addColumn<bool>("dayArc");  // press "TB-Sonne" too
+  QTest::addColumn<QString>("chart");
+  QTest::addColumn<QPointF>("marker");  // picture pixels
+  QTest::addColumn<QString>("tooltip");
+
+  const QDate may(2018, 5, 5);
+  const QTime start(21, 2, 52);
+  const QString origin = QStringLiteral("\n5.5.2018 21:02:52, Leipzig");
+  // Dot centres from the charts' own formulas for these positions.
+  QTest::newRow("sun dot") << may << start << "Leipzig" << false << "Image1" << QPointF(112, 104)
+                           << "Sonne: Rektaszension 2 h 51 min, Deklination +16,4°" + origin;
+  QTest::newRow("moon dot, negative declination")
+      << may << start << "Leipzig" << false << "Image1" << QPointF(256, 193)
+      << "Mond: Rektaszension 19 h 30 min, Deklination -20,2°" + origin;
+  QTest::newRow("moon age, start values")
+      << may << start << "Leipzig" << false << "MoonImg" << QPointF(137, 332)
+      << QStringLiteral("Mondalter 20,4 Tage: letztes Viertel, 70 % beleuchtet");
+  QTest::newRow("new moon") << QDate(2021, 11, 5) << QTime(12, 0) << "Leipzig" << false << "MoonImg"
+                            << QPointF(344, 179)
+                            << QStringLiteral("Mondalter 0,7 Tage: Neumond, 1 % beleuchtet");
+  QTest::newRow("full moon") << QDate(2021, 11, 19) << QTime(12, 0) << "Leipzig" << false
+                             << "MoonImg" << QPointF(54, 189)
+                             << QStringLiteral("Mondalter 14,7 Tage: Vollmond, 100 % beleuchtet");
+  QTest::newRow("day arc, highest dot")
+      << QDate(2021, 3, 20) << QTime(12, 0) << "Leipzig" << true << "Imagetb1" << QPointF(485, 156)
+      << QStringLiteral("13 h: Sonnenhöhe +38,8°\nLeipzig, 20.3.2021");
+  QTest::newRow("day arc, next day's hour")
+      << QDate(2021, 3, 20) << QTime(12, 0) << "Leipzig" << true << "Imagetb1" << QPointF(905, 233)
+      << QStringLiteral("1 h (+1 Tag): Sonnenhöhe -38,8°\nLeipzig, 20.3.2021");
+}
+
+void LegibilityTest::markersShowTheirValues() {
+  QFETCH(QDate, date);
+  QFETCH(QTime, time);
+  QFETCH(QString, city);
+  QFETCH(bool, dayArc);
+  QFETCH(QString, chart);
+  QFETCH(QPointF, marker);
+  QFETCH(QString, tooltip);
+  calculate(date, time, city);
+  if (dayArc) click("Tbsonne");
+  QCOMPARE(hover(chart, marker), tooltip);
+}
+
+void LegibilityTest::markerReachAndTheLastPaintedWins() {
+  const QString general = control<QWidget>(QStringLiteral("Image1"))->toolTip();
+  calculate(QDate(2018, 5, 5), QTime(21, 2, 52), QStringLiteral("Leipzig"));
+  const QPointF sun(112, 104);
+  // The dial's dots are 4.7 screen pixels wide: they answer up to 6 screen
+  // pixels from their centre, and no further.
+  QVERIFY(hover(QStringLiteral("Image1"), sun, QPointF(5.4, 0)).startsWith("Sonne"));
+  QVERIFY(hover(QStringLiteral("Image1"), sun, QPointF(0, -5.4)).startsWith("Sonne"));
+  QCOMPARE(hover(QStringLiteral("Image1"), sun, QPointF(7.5, 0)), general);
+  // The same moment for Berlin puts the sun on the same spot: the dot
+  // painted last answers.
+  calculate(QDate(2018, 5, 5), QTime(21, 2, 52), QStringLiteral("Berlin"));
+  QVERIFY(hover(QStringLiteral("Image1"), sun).endsWith(", Berlin"));
+}
+
+void LegibilityTest::ksNeuForgetsTheMarkers() {
+  calculate(QDate(2021, 3, 20), QTime(12, 0), QStringLiteral("Leipzig"));
+  click("Tbsonne");
+  click("KSneuBtn");
+  QCOMPARE(hover(QStringLiteral("Image1"), QPointF(211, 65)),
+           control<QWidget>(QStringLiteral("Image1"))->toolTip());
+  // The other chart keeps its markers.
+  QVERIFY(hover(QStringLiteral("Imagetb1"), QPointF(485, 156)).startsWith("13 h"));
+  click("Ksneu");
+  QCOMPARE(hover(QStringLiteral("Imagetb1"), QPointF(485, 156)),
+           control<QWidget>(QStringLiteral("Imagetb1"))->toolTip());
+}
+
+void LegibilityTest::chartDescriptionsListTheMarkers() {
+  auto* dial = control<QWidget>(QStringLiteral("Image1"));
+  auto* arc = control<QWidget>(QStringLiteral("Imagetb1"));
+  auto* ring = control<QWidget>(QStringLiteral("MoonImg"));
+  for (QWidget* chart : {dial, arc, ring}) {
+    QCOMPARE(accessible(chart, QAccessible::Description),
+             chart->toolTip() + QStringLiteral("\nKeine Markierungen."));
+  }
+  calculate(QDate(2021, 3, 20), QTime(12, 0), QStringLiteral("Paris"));
+  calculate(QDate(2018, 5, 5), QTime(21, 2, 52), QStringLiteral("Leipzig"));
+  calculate(QDate(2018, 5, 5), QTime(21, 2, 52), QStringLiteral("Leipzig"));
+  QCOMPARE(
+      accessible(dial, QAccessible::Description),
+      dial->toolTip() + QStringLiteral("\nSonne: Rektaszension 2 h 51 min, Deklination +16,4°; "
+                                       "Mond: Rektaszension 19 h 30 min, Deklination -20,2° "
+                                       "(5.5.2018 21:02:52, Leipzig). Dazu 2 frühere Paare."));
+  QCOMPARE(
+      accessible(ring, QAccessible::Description),
+      ring->toolTip() + QStringLiteral("\nMondalter 20,4 Tage: letztes Viertel, 70 % beleuchtet."));
+  click("Tbsonne");
+  const QString arcText = accessible(arc, QAccessible::Description);
+  QVERIFY2(arcText.startsWith(arc->toolTip() + QStringLiteral("\n0 h: Sonnenhöhe ")),
+           qPrintable(arcText));
+  QVERIFY2(arcText.contains(QStringLiteral("; 2 h (+1 Tag): Sonnenhöhe ")), qPrintable(arcText));
+  QVERIFY2(arcText.endsWith(QStringLiteral(" (Leipzig, 5.5.2018).")), qPrintable(arcText));
+  click("Tbsonne");
+  QVERIFY(accessible(arc, QAccessible::Description).endsWith(" Dazu eine frühere Kurve."));
+}
+
+void LegibilityTest::ledLabelAndClockCanBeRead() {
+  auto* led = control<MatrixLabel>(QStringLiteral("TMSFMXMatrixLabel1"));
+  QCOMPARE(accessible(led, QAccessible::Name), QStringLiteral("LST:"));
+  calculate(QDate(2018, 5, 5), QTime(21, 2, 52), QStringLiteral("Leipzig"));
+  QCOMPARE(accessible(led, QAccessible::Name), QStringLiteral("Sternzeit : 11:47"));
+  QCOMPARE(accessible(led, QAccessible::Description), led->toolTip());
+
+  auto* clock = control<AnalogClock>(QStringLiteral("TMSFMXClock1"));
+  clock->setActive(false);
+  clock->setTime(QTime(9, 52, 22));
+  QCOMPARE(accessible(clock, QAccessible::Value), QStringLiteral("09:52:22"));
+  QCOMPARE(accessible(clock, QAccessible::Name), clock->accessibleName() + ": 09:52:22");
+  QCOMPARE(QAccessible::queryAccessibleInterface(clock)->role(), QAccessible::Clock);
+}
+
+// Found by walking the window: every control but the plain containers (bars,
+// pages, the panel) and the hidden copy of the moon-phase ring has a tooltip,
+// and its accessible description starts with the same words (a chart's
+// continues with its markers).
+void LegibilityTest::everyControlSaysWhatItIsFor() {
+  int checked = 0;
+  for (QWidget* widget : form->findChildren<QWidget*>()) {
+    const QString name = widget->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    const bool container = widget->metaObject() == &QWidget::staticMetaObject ||
+                           widget->metaObject() == &QFrame::staticMetaObject ||
+                           qobject_cast<PageStack*>(widget) != nullptr;
+    if (container || widget->isHidden()) continue;
+    QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(name + " has no tooltip"));
+    QVERIFY2(widget->accessibleDescription().startsWith(widget->toolTip()),
+             qPrintable(name + ": the description differs from the tooltip"));
+    ++checked;
+  }
+  QVERIFY2(checked >= 30, qPrintable(QString::number(checked)));
+}
+
+QTEST_MAIN(LegibilityTest)
+#include "legibility_test.moc"
