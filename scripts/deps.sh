@@ -10,8 +10,12 @@ zenitrion_packages=(
   libgl-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
   xvfb xauth
-  clang-format
-  lintian appstream desktop-file-utils
+  # formatting, and the package checks
+  clang-format lintian appstream desktop-file-utils
+  # the end-to-end test: a session bus with the accessibility bus, AT-SPI and
+  # Xlib for Debian's python3, X input events and screenshots
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi python3-xlib
+  xdotool imagemagick
 )
 
 zenitrion_install_missing() {

@@ -1,0 +1,608 @@
+#!/usr/bin/python3
+"""End-to-end test of the real zenitrion program on a virtual X server.
+
+Starts its own Xvfb, a session D-Bus with the accessibility bus and the built
+binary (platform xcb, German locale, accessibility on), then drives the window
+from outside as a user and a screen reader do: AT-SPI actions and real X input
+events (xdotool). It reads back the read-out texts through AT-SPI, which page
+is showing, and the chart markers in a screenshot of the X server.
+
+    /usr/bin/python3 e2e_test.py build/app/zenitrion
+
+Needs Debian's python3 with python3-pyatspi and python3-xlib, and Xvfb,
+dbus-daemon, at-spi2-core, xdotool and ImageMagick's import. Prints one line
+per check and closes with "N passed, M failed"; exits non-zero on a failure.
+"""
+import ctypes
+import math
+import os
+import resource
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+WAIT = 5.0  # s, longest wait for one check or one step
+START_WAIT = 30.0  # s, for a start: the sanitizer build starts several times slower
+PENDING_WAIT = 0.5  # s, a pending check runs after its row's other checks have settled
+STAYS_UP = 2.0  # s, a start that fails ends well within this, even under sanitizers
+SCREEN = "1024x768x24"
+
+# Checks of features still to come, by name: reported, not counted as failures.
+PENDING = {
+    "LED label reads 'Sternzeit : 11:47'",
+    "sky dial describes the sun",
+    "sky dial describes the moon",
+    "moon-phase ring describes the moon's age",
+}
+
+
+class Failure(Exception):
+    pass
+
+
+class GiveUp(Exception):
+    """Raised by a reading that cannot change any more: stop waiting."""
+
+
+class Role(str):
+    """Finds a control by its accessible role instead of its name."""
+
+
+CITY_LIST = Role("combo box")  # on Linux Qt names a combo box after its current item
+
+
+# --- processes: each in its own process group, all stopped at the end -----
+
+STARTED = []
+_libc = ctypes.CDLL(None)
+PR_SET_PDEATHSIG = 1
+
+
+def _child_setup():
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)  # dies with this test, even by SIGKILL
+    resource.setrlimit(resource.RLIMIT_CORE, (0, 0))  # a failed start leaves no core file
+
+
+def spawn(args, env, **kwargs):
+    process = subprocess.Popen(args, env=env, start_new_session=True,
+                               preexec_fn=_child_setup, **kwargs)
+    STARTED.append(process)
+    return process
+
+
+def stop(process):
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(process.pid, sig)  # also what D-Bus started on its behalf
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(WAIT)
+            return
+        except subprocess.TimeoutExpired:
+            pass
+
+
+def stop_all():
+    while STARTED:
+        stop(STARTED.pop())
+
+
+def read_line(stream, what):
+    data, deadline = b"", time.monotonic() + START_WAIT
+    while not data.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([stream], [], [], left)[0]:
+            raise Failure(f"no {what} within {START_WAIT:g} s")
+        chunk = os.read(stream, 256)
+        if not chunk:
+            raise Failure(f"no {what}: the stream ended")
+        data += chunk
+    return data.decode().strip()
+
+
+def wait_for(read, expected, timeout):
+    """Reads until the value equals expected or time runs out; returns the last value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            got = read()
+        except GiveUp as error:
+            return str(error)
+        except Exception as error:  # a D-Bus or X error is a reading too
+            got = f"{type(error).__name__}: {error}"
+        if got == expected or time.monotonic() >= deadline:
+            return got
+        time.sleep(0.05)
+
+
+# --- the desktop: X server, session bus, accessibility bus -------------------
+
+class Desktop:
+    def __init__(self, folder):
+        self.folder = folder
+        self.log = open(os.path.join(folder, "desktop.log"), "wb")
+        reader, writer = os.pipe()
+        spawn(["Xvfb", "-displayfd", str(writer), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+              os.environ, pass_fds=(writer,), stdout=self.log, stderr=self.log)
+        os.close(writer)
+        display = ":" + read_line(reader, "display number from Xvfb")
+        # Private runtime folder: the accessibility bus's socket lands there, not
+        # in the user's home; accessibility settings stay in memory.
+        self.env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=folder,
+                        GSETTINGS_BACKEND="memory")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        bus = spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                    self.env, stdout=subprocess.PIPE, stderr=self.log)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout.fileno(), "bus address")
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.freedesktop.DBus.Properties.Set",
+                        "string:org.a11y.Status", "string:IsEnabled", "variant:boolean:true"],
+                       env=self.env, stdout=subprocess.DEVNULL, check=True, timeout=START_WAIT)
+        # AT-SPI finds its bus when first imported, so only now.
+        os.environ.update(self.env)
+        global pyatspi, X, Xlib
+        import pyatspi
+        import Xlib.display
+        import Xlib.protocol.event
+        from Xlib import X
+        self.x = Xlib.display.Display(display)
+
+    def run(self, *args):
+        return subprocess.run(args, env=self.env, check=True, timeout=WAIT,
+                              stdout=subprocess.PIPE).stdout
+
+    def screenshot(self):
+        return Picture(self.run("import", "-window", "root", "-depth", "8", "ppm:-"))
+
+
+class Picture:
+    """A binary PPM (P6, 8 bits per channel) as the X server showed it."""
+
+    def __init__(self, ppm):
+        fields, at = [], 0
+        while len(fields) < 4:
+            while ppm[at:at + 1].isspace():
+                at += 1
+            end = at
+            while not ppm[end:end + 1].isspace():
+                end += 1
+            fields.append(ppm[at:end])
+            at = end
+        assert fields[0] == b"P6" and fields[3] == b"255", fields
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.data = ppm[at + 1:]
+
+    def rgb(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            return (0, 0, 0)
+        at = 3 * (y * self.width + x)
+        return tuple(self.data[at:at + 3])
+
+
+# --- the program, seen from outside ----------------------------------------
+
+class App:
+    def __init__(self, desktop, args=(), env=None):
+        self.desktop = desktop
+        env = dict(desktop.env if env is None else env)
+        env.update(QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.stderr_path = os.path.join(desktop.folder, f"app{len(STARTED)}.err")
+        self.process = spawn([BINARY, *args], env, stdout=subprocess.DEVNULL,
+                             stderr=open(self.stderr_path, "wb"))
+        self.found = {}
+
+    def stderr(self):
+        with open(self.stderr_path, errors="replace") as f:
+            return f.read().strip()
+
+    def exit_code(self, timeout):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return "still running"
+
+    def wait_for_window(self):
+        got = wait_for(lambda: self.page(), "page 1, Zurück off, Weiter on", START_WAIT)
+        if got != "page 1, Zurück off, Weiter on":
+            raise Failure(f"no window within {START_WAIT:g} s: read {got!r};"
+                          f" exit code {self.exit_code(0)}; stderr: {self.stderr()!r}")
+
+    def root(self):
+        if self.process.poll() is not None:
+            raise GiveUp(f"the program has ended, exit code {self.process.returncode};"
+                         f" stderr: {self.stderr()[-400:]!r}")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            child = desktop.getChildAtIndex(i)
+            if child is not None and child.get_process_id() == self.process.pid:
+                return child
+        raise Failure("not on the accessibility bus")
+
+    def everything(self):
+        queue = [self.root()]
+        while queue:
+            node = queue.pop(0)
+            yield node
+            queue.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+
+    def find(self, target):
+        """The first control with this accessible name (or Role), breadth first."""
+        if target not in self.found:
+            for a in self.everything():
+                if (a.getRoleName() if isinstance(target, Role) else a.name) == target:
+                    self.found[target] = a
+                    break
+            else:
+                raise Failure(f"no control {target!r}")
+        return self.found[target]
+
+    def has(self, name, state):
+        return self.find(name).getState().contains(state)
+
+    def text(self, name):
+        return self.find(name).queryText().getText(0, -1)
+
+    def extents(self, name):
+        box = self.find(name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    def page(self):
+        showing = [n for n, page in ((1, "Eingaben und Ergebnisse"), (2, "Tagbogen und Mondphase"))
+                   if self.has(page, pyatspi.STATE_SHOWING)]
+        on = {True: "on", False: "off"}
+        return (f"page {' and '.join(map(str, showing)) or 'none'}, "
+                f"Zurück {on[self.has('Zurück', pyatspi.STATE_ENABLED)]}, "
+                f"Weiter {on[self.has('Weiter', pyatspi.STATE_ENABLED)]}")
+
+    def window(self):
+        x = self.desktop.x
+        pid = x.intern_atom("_NET_WM_PID")
+        for window in x.screen().root.query_tree().children:
+            owner = window.get_full_property(pid, X.AnyPropertyType)
+            if (owner and owner.value[0] == self.process.pid
+                    and window.get_attributes().map_state == X.IsViewable):
+                return window
+        raise Failure("no window on the X server")
+
+    def close(self):
+        """Asks the window to close, as a window manager does (WM_DELETE_WINDOW)."""
+        x = self.desktop.x
+        protocols = x.intern_atom("WM_PROTOCOLS")
+        message = Xlib.protocol.event.ClientMessage(
+            window=self.window(), client_type=protocols,
+            data=(32, [x.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        self.window().send_event(message, event_mask=X.NoEventMask)
+        x.sync()
+
+
+# Actions: what a user (xdotool) or a screen reader (AT-SPI) does.
+
+def press(name):  # AT-SPI action, as a screen reader presses a button
+    def act(app):
+        button = app.find(name)
+        action = button.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press"))
+        # Qt answers with an animated click: the button is down at once and
+        # clicks when it comes up about 100 ms later.
+        if wait_for(lambda: button.getState().contains(pyatspi.STATE_PRESSED), False,
+                    WAIT) is not False:
+            raise Failure(f"{name!r} stayed down")
+    act.__name__ = f"press {name!r}"
+    return act
+
+
+def click(name):  # a real mouse click at the control's centre
+    def act(app):
+        x, y, w, h = app.extents(name)
+        app.desktop.run("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+    act.__name__ = f"click {name!r}"
+    return act
+
+
+def keys(combination):  # a real key press, the window having the input focus
+    def act(app):
+        app.window().set_input_focus(X.RevertToParent, X.CurrentTime)
+        app.desktop.x.sync()
+        app.desktop.run("xdotool", "key", "--clearmodifiers", combination)
+    act.__name__ = f"key {combination}"
+    return act
+
+
+def choose_city(city):  # open the list with a click, click the city in it
+    def act(app):
+        click(CITY_LIST)(app)
+        if wait_for(lambda: app.find(city).parent.getState().contains(
+                pyatspi.STATE_SHOWING), True, WAIT) is not True:
+            raise Failure("the city list did not open")
+        click(city)(app)
+    act.__name__ = f"choose {city!r}"
+    return act
+
+
+def close_window(app):
+    app.close()
+
+
+# Checks: (name, expected, read(app)); a check passes when read returns expected.
+
+def text(name, expected):
+    return (f"{name} reads {expected!r}", expected, lambda app: app.text(name))
+
+
+def page(number):
+    expected = f"page {number}, Zurück {'on' if number == 2 else 'off'}, " \
+               f"Weiter {'on' if number == 1 else 'off'}"
+    return (f"page {number} is showing", expected, lambda app: app.page())
+
+
+def checked(name, expected):
+    return (f"{name} {'checked' if expected else 'unchecked'}", expected,
+            lambda app: app.has(name, pyatspi.STATE_CHECKED))
+
+
+def combo_shows(city):
+    return (f"city list shows {city!r}", city, lambda app: app.find(CITY_LIST).name)
+
+
+def exits_with(code):
+    def read(app):
+        got = app.exit_code(WAIT)
+        return got if got == code else f"{got}; stderr: {app.stderr()[-400:]!r}"
+    return (f"exit code {code}", code, read)
+
+
+def describes(check_name, substring, control=None):
+    """The control's (or else some control's) accessible name, description or
+    text contains substring."""
+    def read(app):
+        for a in [app.find(control)] if control else app.everything():
+            texts = [a.name, a.description]
+            if "Text" in pyatspi.listInterfaces(a):
+                texts.append(a.queryText().getText(0, -1))
+            if any(substring in t for t in texts):
+                return substring
+        return "not found"
+    return (check_name, substring, read)
+
+
+# Markers: picture pixels mapped onto the screen through the control's extents.
+GOLDENROD, SILVER, YELLOW = (0xDA, 0xA5, 0x20), (0xC0, 0xC0, 0xC0), (0xFF, 0xFF, 0x00)
+# Scaled down smoothly, a dot keeps its exact colour in its core of about 2 x 2
+# screen pixels, next to the point where its centre falls; its rim is blended.
+COLOUR_TOLERANCE = 8  # per channel
+SEARCH_RADIUS = 2  # screen pixels around the expected point
+DIAL, RING, DAY_ARC = (428, 428), (400, 400), (1000, 400)  # picture sizes, pixels
+
+
+def _round(value):  # Qt's qRound and std::round for the positive values here
+    return math.floor(value + 0.5)
+
+
+def to_screen(extents, picture, point):
+    """Where a picture pixel shows: the picture is scaled to fit, centred."""
+    x, y, w, h = extents
+    fit = min(w / picture[0], h / picture[1])
+    shown = (_round(picture[0] * fit), _round(picture[1] * fit))
+    left, top = x + _round((w - shown[0]) / 2), y + _round((h - shown[1]) / 2)
+    return (int(left + (point[0] + 0.5) * shown[0] / picture[0]),
+            int(top + (point[1] + 0.5) * shown[1] / picture[1]))
+
+
+def near(colour, expected):
+    return all(abs(a - b) <= COLOUR_TOLERANCE for a, b in zip(colour, expected))
+
+
+def markers(what, control, picture, points, colour, present=True):
+    """All points show the colour (present) or none does (not present)."""
+    def read(app):
+        shot, extents = app.desktop.screenshot(), app.extents(control)
+        wrong = []
+        for point in points:
+            sx, sy = to_screen(extents, picture, point)
+            seen = any(near(shot.rgb(sx + dx, sy + dy), colour)
+                       for dx in range(-SEARCH_RADIUS, SEARCH_RADIUS + 1)
+                       for dy in range(-SEARCH_RADIUS, SEARCH_RADIUS + 1))
+            if seen != present:
+                wrong.append(f"picture {point} -> screen ({sx}, {sy}) reads "
+                             "#%02x%02x%02x" % shot.rgb(sx, sy))
+        if not wrong:
+            return "as expected"
+        return f"{len(wrong)} of {len(points)} wrong: " + "; ".join(wrong[:4])
+    name = f"{what} {'shown' if present else 'not shown'} on {control!r}"
+    return (name, "as expected", read)
+
+
+def dial_point(ra, radius):  # sun (radius 146) or moon (48) on the sky dial
+    e = ra * 0.2617993878 + 1.5707963267948966
+    return (int(212 + radius * math.cos(e)), int(212 - radius * math.sin(e)))
+
+
+def ring_point(age):  # the moon-age marker on the moon-phase ring
+    a = age * 0.20943951024000002
+    return (int(200 + 146 * math.cos(a)), int(200 - 146 * math.sin(a)))
+
+
+# Start values (5.5.2018 21:02:52, Leipzig, MEZ): right ascensions of sun and
+# moon, hours, and the moon's age, days, as tests/observation/berechnung_test.cpp
+# expects them.
+SUN = [dial_point(2.857, 146)]
+MOON = [dial_point(19.516, 48)]
+AGE = [ring_point(20.395)]
+# "TB-Sonne" before any "Berechne" plots the day of MJD 0 at longitude and
+# latitude 0. Rows of its 27 hourly dots as worked out when the day arc was
+# written (dots 0 and 26 are also in tests/app/tb_test.cpp's
+# dayArcPlotsTheCapturedDay). By hand: with no calculation the sun stands at
+# its J2000.0 place, declination -23.0 degrees, so over the equator it
+# culminates at about 67 degrees: row 128.
+DAY_ROWS = [235, 247, 257, 261, 257, 248, 235, 222, 208, 195, 181, 167, 154, 142, 132, 128,
+            132, 142, 154, 167, 181, 195, 209, 222, 235, 248, 258]
+DOTS = [(30 + 35 * k, row) for k, row in enumerate(DAY_ROWS)]
+
+DIAL_NAME = "Himmelsscheibe mit Sonne und Mond"
+RING_NAME = "Mondphasen mit Mondalter"
+ARC_NAME = "Tagbogen der Sonne"
+
+# One run of the program, row by row: (what, actions, checks). Read-out texts
+# for the start values as tests/app/tb_test.cpp's readOuts expects them. Kapstadt's from one run of this program, checked by
+# hand: its LST lies 24.3 min before Leipzig's, (18.424055 - 12.347317) / 15 h,
+# the longitude entering with the sign the README describes; with it and the
+# sun's and moon's places above, the altitudes come out -27.7 and -22.3 degrees.
+SESSION = [
+    ("start", [], [
+        page(1), text("Julianisches Datum", "Juldat"), text("Sternzeit", "LST"),
+        combo_shows("Leipzig"), checked("MEZ", True),
+        markers("sun", DIAL_NAME, DIAL, SUN, GOLDENROD, present=False),
+        markers("moon", DIAL_NAME, DIAL, MOON, SILVER, present=False)]),
+    ("'Next' button", [click("Weiter")], [
+        page(2), markers("moon-age marker", RING_NAME, RING, AGE, YELLOW, present=False),
+        markers("day arc", ARC_NAME, DAY_ARC, DOTS, GOLDENROD, present=False)]),
+    ("'TB-Sonne' before any calculation", [click("TB-Sonne: Tagbogen zeichnen")], [
+        markers("day arc", ARC_NAME, DAY_ARC, DOTS, GOLDENROD)]),
+    ("'KS neu' under the day arc", [press("KS neu: Tagbogen leeren")], [
+        markers("day arc", ARC_NAME, DAY_ARC, DOTS, GOLDENROD, present=False)]),
+    ("Alt+Left", [keys("alt+Left")], [page(1)]),
+    ("'Zeitübernahme', 'Berechne'", [press("Zeitübernahme"), click("Berechne")], [
+        text("Julianisches Datum", "2458244,37699"), text("Sternzeit", "LST: 11:47"),
+        text("Sonnenhöhe", "Sonnenhöhe: -11°"), text("Mondhöhe", "Mondhöhe: -32°"),
+        text("Mondalter", "Mondalter: 20"),
+        markers("sun", DIAL_NAME, DIAL, SUN, GOLDENROD),
+        markers("moon", DIAL_NAME, DIAL, MOON, SILVER),
+        describes("LED label reads 'Sternzeit : 11:47'", "Sternzeit : 11:47"),
+        describes("sky dial describes the sun",
+                  "Sonne: Rektaszension 2 h 51 min, Deklination +16,4°", DIAL_NAME),
+        describes("sky dial describes the moon",
+                  "Mond: Rektaszension 19 h 30 min, Deklination -20,2°", DIAL_NAME)]),
+    ("'MEZ' unticked, 'Berechne'", [click("MEZ"), press("Berechne")], [
+        checked("MEZ", False), text("Sternzeit", "LST: 10:47"),
+        text("Sonnenhöhe", "Sonnenhöhe: -4°"), text("Mondhöhe", "Mondhöhe: -41°"),
+        text("Julianisches Datum", "2458244,37699")]),
+    ("'KS neu' beside the sky dial", [click("KS neu: Himmelsscheibe leeren")], [
+        markers("sun", DIAL_NAME, DIAL, SUN, GOLDENROD, present=False),
+        markers("moon", DIAL_NAME, DIAL, MOON, SILVER, present=False)]),
+    ("Kapstadt chosen, 'Berechne'", [choose_city("Kapstadt"), click("Berechne")], [
+        combo_shows("Kapstadt"), text("Sternzeit", "LST: 10:22"),
+        text("Sonnenhöhe", "Sonnenhöhe: -28°"), text("Mondhöhe", "Mondhöhe: -22°"),
+        text("Mondalter", "Mondalter: 20")]),
+    ("'Next' button again", [click("Weiter")], [
+        page(2), text("Berechnetes Datum", "Datum: 5.5.2018"),
+        text("Berechnete Zeit", "Zeit: 21:2:52"),
+        text("Berechnete Sonnenhöhe", "Sonnenhöhe: -28°"),
+        text("Berechnetes Mondalter", "Mondalter: 20"),
+        markers("moon-age marker", RING_NAME, RING, AGE, YELLOW),
+        describes("moon-phase ring describes the moon's age", "Mondalter 20,4 Tage",
+                  RING_NAME)]),
+    ("Alt+Left again", [keys("alt+Left")], [page(1)]),
+    ("window closed", [close_window], [exits_with(0)]),
+]
+
+
+# Whole runs of the program from outside: (what, arguments, environment
+# changes, expected outcome). None removes a variable.
+
+def outcome(app, expected):
+    if expected == "runs":
+        code = app.exit_code(STAYS_UP)
+        return "runs" if code == "still running" else f"exit code {code}: {app.stderr()!r}"
+    if expected == "fails":
+        code = app.exit_code(START_WAIT)
+        if code not in (0, "still running") and "could not connect to display" in app.stderr():
+            return "fails"
+        return f"exit code {code}, stderr {app.stderr()!r}"
+    app.wait_for_window()
+    shown = app.text("Julianisches Datum")
+    app.close()
+    return f"window with {shown!r}, exit code {app.exit_code(WAIT)}"
+
+
+SHOWN = "window with 'Juldat', exit code 0"
+NO_DISPLAY = {"DISPLAY": None, "QT_QPA_PLATFORM": None, "WAYLAND_DISPLAY": None}
+STARTS = [
+    ("second start on the same display", [], {}, SHOWN),
+    ("unknown arguments are ignored", ["--frobnicate", "x"], {}, SHOWN),
+    ("Qt's own -platform argument still works", ["-platform", "offscreen"], NO_DISPLAY, "runs"),
+    ("no display: Qt's message and a non-zero exit", [], NO_DISPLAY, "fails"),
+]
+
+
+# --- running the tables -----------------------------------------------------
+
+class Report:
+    def __init__(self):
+        self.passed = self.failed = 0
+
+    def check(self, where, name, expected, got):
+        if name in PENDING:
+            state = "PASS (pending: switch it on)" if got == expected else "PENDING"
+        else:
+            state = "PASS" if got == expected else "FAIL"
+            self.passed += got == expected
+            self.failed += got != expected
+        line = f"{state:5} {where}: {name}"
+        if got != expected:
+            line += f"\n      expected {expected!r}\n      read     {got!r}"
+        print(line, flush=True)
+
+    def error(self, where, error):
+        self.failed += 1
+        print(f"FAIL  {where}: {error}", flush=True)
+
+
+def run_session(desktop, report):
+    app = App(desktop)
+    app.wait_for_window()
+    for where, actions, checks in SESSION:
+        for act in actions:
+            try:
+                act(app)
+            except Exception as error:
+                report.error(where, f"{act.__name__} failed: {error}")
+        for name, expected, read in checks:
+            got = wait_for(lambda: read(app), expected,
+                           PENDING_WAIT if name in PENDING else WAIT)
+            report.check(where, name, expected, got)
+
+
+def run_starts(desktop, report):
+    for where, args, changes, expected in STARTS:
+        env = {k: v for k, v in {**desktop.env, **changes}.items() if v is not None}
+        app = App(desktop, args, env)
+        try:
+            got = outcome(app, expected)
+        except Exception as error:
+            got = str(error)
+        stop(app.process)
+        report.check("start", where, expected, got)
+
+
+def main():
+    report = Report()
+    folder = tempfile.mkdtemp(prefix="zenitrion-e2e-")
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # so that finally runs
+    try:
+        desktop = Desktop(folder)
+        for part in (run_session, run_starts):
+            try:
+                part(desktop, report)
+            except Exception as error:
+                report.error(part.__name__, f"{type(error).__name__}: {error}")
+    except Exception as error:
+        report.error("setting up the desktop", f"{type(error).__name__}: {error}")
+    finally:
+        stop_all()
+        shutil.rmtree(folder, ignore_errors=True)
+    print(f"{report.passed} passed, {report.failed} failed")
+    return 1 if report.failed else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: e2e_test.py PATH/TO/zenitrion")
+    BINARY = os.path.abspath(sys.argv[1])
+    sys.exit(main())
