@@ -249,6 +249,9 @@ class App:
         return self.find(name).queryText().getText(0, -1)
 
     def extents(self, name):
+        """Where the control is on the screen; only a control that is showing has a place."""
+        if not self.has(name, pyatspi.STATE_SHOWING):
+            raise Failure(f"{name!r} is not showing")
         box = self.find(name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return box.x, box.y, box.width, box.height
 
@@ -372,13 +375,17 @@ def describes(check_name, substring, control=None):
     return (check_name, substring, read)
 
 
-# Markers: picture pixels mapped onto the screen through the control's extents.
+# Markers: picture coordinates mapped onto the screen through the control's
+# extents. A marker is a disc centred on the corner of its centre pixel; scaled
+# down smoothly, its core keeps the exact colour and its rim is blended.
 GOLDENROD, SILVER, YELLOW = (0xDA, 0xA5, 0x20), (0xC0, 0xC0, 0xC0), (0xFF, 0xFF, 0x00)
-# Scaled down smoothly, a dot keeps its exact colour in its core of about 2 x 2
-# screen pixels, next to the point where its centre falls; its rim is blended.
 COLOUR_TOLERANCE = 8  # per channel
-SEARCH_RADIUS = 2  # screen pixels around the expected point
-DIAL, RING, DAY_ARC = (428, 428), (400, 400), (1000, 400)  # picture sizes, pixels
+SEARCH_RADIUS = 6  # screen pixels: more than the largest marker's radius, 4.2
+PLACE_TOLERANCE = 1.0  # screen pixels between the core's centre and the expected
+# The charts: what the report calls them, their accessible names, picture sizes.
+SKY_DIAL = ("sky dial", "Himmelsscheibe mit Sonne und Mond", (428, 428))
+RING = ("moon-phase ring", "Mondphasen mit Mondalter", (400, 400))
+DAY_ARC = ("day-arc grid", "Tagbogen der Sonne", (1000, 400))
 
 
 def _round(value):  # Qt's qRound and std::round for the positive values here
@@ -386,37 +393,48 @@ def _round(value):  # Qt's qRound and std::round for the positive values here
 
 
 def to_screen(extents, picture, point):
-    """Where a picture pixel shows: the picture is scaled to fit, centred."""
+    """Where a point of the picture shows: the picture is scaled to fit, centred."""
     x, y, w, h = extents
     fit = min(w / picture[0], h / picture[1])
     shown = (_round(picture[0] * fit), _round(picture[1] * fit))
     left, top = x + _round((w - shown[0]) / 2), y + _round((h - shown[1]) / 2)
-    return (int(left + (point[0] + 0.5) * shown[0] / picture[0]),
-            int(top + (point[1] + 0.5) * shown[1] / picture[1]))
+    return (left + point[0] * shown[0] / picture[0], top + point[1] * shown[1] / picture[1])
 
 
-def near(colour, expected):
-    return all(abs(a - b) <= COLOUR_TOLERANCE for a, b in zip(colour, expected))
+def find_marker(shot, centre, colour):
+    """Centre of the pixels of this colour around centre, or None."""
+    hits = [(px + 0.5, py + 0.5)
+            for px in range(int(centre[0]) - SEARCH_RADIUS, int(centre[0]) + SEARCH_RADIUS + 1)
+            for py in range(int(centre[1]) - SEARCH_RADIUS, int(centre[1]) + SEARCH_RADIUS + 1)
+            if all(abs(a - b) <= COLOUR_TOLERANCE for a, b in zip(shot.rgb(px, py), colour))]
+    if not hits:
+        return None
+    return (sum(h[0] for h in hits) / len(hits), sum(h[1] for h in hits) / len(hits))
 
 
-def markers(what, control, picture, points, colour, present=True):
-    """All points show the colour (present) or none does (not present)."""
+def markers(what, chart, points, colour, present=True):
+    """Each point has a marker of this colour centred on it, or none has one near."""
+    label, control, picture = chart
+
     def read(app):
         shot, extents = app.desktop.screenshot(), app.extents(control)
         wrong = []
         for point in points:
-            sx, sy = to_screen(extents, picture, point)
-            seen = any(near(shot.rgb(sx + dx, sy + dy), colour)
-                       for dx in range(-SEARCH_RADIUS, SEARCH_RADIUS + 1)
-                       for dy in range(-SEARCH_RADIUS, SEARCH_RADIUS + 1))
-            if seen != present:
-                wrong.append(f"picture {point} -> screen ({sx}, {sy}) reads "
-                             "#%02x%02x%02x" % shot.rgb(sx, sy))
+            centre = to_screen(extents, picture, point)
+            found = find_marker(shot, centre, colour)
+            if present and found is None:
+                wrong.append(f"none near {point} (screen {centre[0]:.1f}, {centre[1]:.1f})")
+            elif present and math.dist(found, centre) > PLACE_TOLERANCE:
+                wrong.append(f"{point} on screen at {centre[0]:.1f}, {centre[1]:.1f}"
+                             f" but found at {found[0]:.1f}, {found[1]:.1f}")
+            elif not present and found is not None:
+                wrong.append(f"one near {point}, on screen at {found[0]:.1f}, {found[1]:.1f}")
         if not wrong:
             return "as expected"
         return f"{len(wrong)} of {len(points)} wrong: " + "; ".join(wrong[:4])
-    name = f"{what} {'shown' if present else 'not shown'} on {control!r}"
-    return (name, "as expected", read)
+    colour_name = "#%02x%02x%02x" % colour
+    return (f"{what} ({colour_name}) {'in place' if present else 'absent'} on the {label}",
+            "as expected", read)
 
 
 def dial_point(ra, radius):  # sun (radius 146) or moon (48) on the sky dial
@@ -445,10 +463,6 @@ DAY_ROWS = [235, 247, 257, 261, 257, 248, 235, 222, 208, 195, 181, 167, 154, 142
             132, 142, 154, 167, 181, 195, 209, 222, 235, 248, 258]
 DOTS = [(30 + 35 * k, row) for k, row in enumerate(DAY_ROWS)]
 
-DIAL_NAME = "Himmelsscheibe mit Sonne und Mond"
-RING_NAME = "Mondphasen mit Mondalter"
-ARC_NAME = "Tagbogen der Sonne"
-
 # One run of the program, row by row: (what, actions, checks). Read-out texts
 # for the start values as tests/app/tb_test.cpp's readOuts expects them. Kapstadt's from one run of this program, checked by
 # hand: its LST lies 24.3 min before Leipzig's, (18.424055 - 12.347317) / 15 h,
@@ -458,34 +472,34 @@ SESSION = [
     ("start", [], [
         page(1), text("Julianisches Datum", "Juldat"), text("Sternzeit", "LST"),
         combo_shows("Leipzig"), checked("MEZ", True),
-        markers("sun", DIAL_NAME, DIAL, SUN, GOLDENROD, present=False),
-        markers("moon", DIAL_NAME, DIAL, MOON, SILVER, present=False)]),
+        markers("sun", SKY_DIAL, SUN, GOLDENROD, present=False),
+        markers("moon", SKY_DIAL, MOON, SILVER, present=False)]),
     ("'Next' button", [click("Weiter")], [
-        page(2), markers("moon-age marker", RING_NAME, RING, AGE, YELLOW, present=False),
-        markers("day arc", ARC_NAME, DAY_ARC, DOTS, GOLDENROD, present=False)]),
+        page(2), markers("moon-age marker", RING, AGE, YELLOW, present=False),
+        markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD, present=False)]),
     ("'TB-Sonne' before any calculation", [click("TB-Sonne: Tagbogen zeichnen")], [
-        markers("day arc", ARC_NAME, DAY_ARC, DOTS, GOLDENROD)]),
+        markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD)]),
     ("'KS neu' under the day arc", [press("KS neu: Tagbogen leeren")], [
-        markers("day arc", ARC_NAME, DAY_ARC, DOTS, GOLDENROD, present=False)]),
+        markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD, present=False)]),
     ("Alt+Left", [keys("alt+Left")], [page(1)]),
     ("'Zeitübernahme', 'Berechne'", [press("Zeitübernahme"), click("Berechne")], [
         text("Julianisches Datum", "2458244,37699"), text("Sternzeit", "LST: 11:47"),
         text("Sonnenhöhe", "Sonnenhöhe: -11°"), text("Mondhöhe", "Mondhöhe: -32°"),
         text("Mondalter", "Mondalter: 20"),
-        markers("sun", DIAL_NAME, DIAL, SUN, GOLDENROD),
-        markers("moon", DIAL_NAME, DIAL, MOON, SILVER),
+        markers("sun", SKY_DIAL, SUN, GOLDENROD),
+        markers("moon", SKY_DIAL, MOON, SILVER),
         describes("LED label reads 'Sternzeit : 11:47'", "Sternzeit : 11:47"),
         describes("sky dial describes the sun",
-                  "Sonne: Rektaszension 2 h 51 min, Deklination +16,4°", DIAL_NAME),
+                  "Sonne: Rektaszension 2 h 51 min, Deklination +16,4°", SKY_DIAL[1]),
         describes("sky dial describes the moon",
-                  "Mond: Rektaszension 19 h 30 min, Deklination -20,2°", DIAL_NAME)]),
+                  "Mond: Rektaszension 19 h 30 min, Deklination -20,2°", SKY_DIAL[1])]),
     ("'MEZ' unticked, 'Berechne'", [click("MEZ"), press("Berechne")], [
         checked("MEZ", False), text("Sternzeit", "LST: 10:47"),
         text("Sonnenhöhe", "Sonnenhöhe: -4°"), text("Mondhöhe", "Mondhöhe: -41°"),
         text("Julianisches Datum", "2458244,37699")]),
     ("'KS neu' beside the sky dial", [click("KS neu: Himmelsscheibe leeren")], [
-        markers("sun", DIAL_NAME, DIAL, SUN, GOLDENROD, present=False),
-        markers("moon", DIAL_NAME, DIAL, MOON, SILVER, present=False)]),
+        markers("sun", SKY_DIAL, SUN, GOLDENROD, present=False),
+        markers("moon", SKY_DIAL, MOON, SILVER, present=False)]),
     ("Kapstadt chosen, 'Berechne'", [choose_city("Kapstadt"), click("Berechne")], [
         combo_shows("Kapstadt"), text("Sternzeit", "LST: 10:22"),
         text("Sonnenhöhe", "Sonnenhöhe: -28°"), text("Mondhöhe", "Mondhöhe: -22°"),
@@ -495,9 +509,9 @@ SESSION = [
         text("Berechnete Zeit", "Zeit: 21:2:52"),
         text("Berechnete Sonnenhöhe", "Sonnenhöhe: -28°"),
         text("Berechnetes Mondalter", "Mondalter: 20"),
-        markers("moon-age marker", RING_NAME, RING, AGE, YELLOW),
+        markers("moon-age marker", RING, AGE, YELLOW),
         describes("moon-phase ring describes the moon's age", "Mondalter 20,4 Tage",
-                  RING_NAME)]),
+                  RING[1])]),
     ("Alt+Left again", [keys("alt+Left")], [page(1)]),
     ("window closed", [close_window], [exits_with(0)]),
 ]
