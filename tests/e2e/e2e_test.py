@@ -16,6 +16,7 @@ per check and closes with "N passed, M failed"; exits non-zero on a failure.
 import ctypes
 import math
 import os
+import re
 import resource
 import select
 import shutil
@@ -164,18 +165,11 @@ class Picture:
     """A binary PPM (P6, 8 bits per channel) as the X server showed it."""
 
     def __init__(self, ppm):
-        fields, at = [], 0
-        while len(fields) < 4:
-            while ppm[at:at + 1].isspace():
-                at += 1
-            end = at
-            while not ppm[end:end + 1].isspace():
-                end += 1
-            fields.append(ppm[at:end])
-            at = end
-        assert fields[0] == b"P6" and fields[3] == b"255", fields
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.data = ppm[at + 1:]
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        if header is None:
+            raise Failure(f"not an 8-bit PPM: {ppm[:20]!r}")
+        self.width, self.height = int(header[1]), int(header[2])
+        self.data = ppm[header.end():]
 
     def rgb(self, x, y):
         if not (0 <= x < self.width and 0 <= y < self.height):
@@ -464,10 +458,12 @@ DAY_ROWS = [235, 247, 257, 261, 257, 248, 235, 222, 208, 195, 181, 167, 154, 142
 DOTS = [(30 + 35 * k, row) for k, row in enumerate(DAY_ROWS)]
 
 # One run of the program, row by row: (what, actions, checks). Read-out texts
-# for the start values as tests/app/tb_test.cpp's readOuts expects them. Kapstadt's from one run of this program, checked by
-# hand: its LST lies 24.3 min before Leipzig's, (18.424055 - 12.347317) / 15 h,
-# the longitude entering with the sign the README describes; with it and the
-# sun's and moon's places above, the altitudes come out -27.7 and -22.3 degrees.
+# for the start values as tests/app/tb_test.cpp's readOuts expects them.
+# Kapstadt's (MEZ unticked) from one run of this program, checked by hand: its
+# LST lies 24.3 min before Leipzig's, (18.424055 - 12.347317) / 15 h, the
+# longitude entering with the sign the README describes; with that LST and the
+# sun's and moon's places (right ascension above, declination 16.43 and -20.18
+# degrees) at latitude -33.924869 the altitudes come out -27.7 and -22.3 degrees.
 SESSION = [
     ("start", [], [
         page(1), text("Julianisches Datum", "Juldat"), text("Sternzeit", "LST"),
