@@ -31,6 +31,7 @@ START_WAIT = 30.0  # s, for a start: the sanitizer build starts several times sl
 PENDING_WAIT = 0.5  # s, a pending check runs after its row's other checks have settled
 STAYS_UP = 2.0  # s, a start that fails ends well within this, even under sanitizers
 SCREEN = "1024x768x24"
+PARKED = ("1000", "740")  # the pointer between clicks: off the window, so no tooltip shows
 
 # Checks of features still to come, by name: reported, not counted as failures.
 PENDING = {
@@ -298,7 +299,8 @@ def press(name):  # AT-SPI action, as a screen reader presses a button
 def click(name):  # a real mouse click at the control's centre
     def act(app):
         x, y, w, h = app.extents(name)
-        app.desktop.run("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+        app.desktop.run("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1",
+                        "mousemove", *PARKED)
     act.__name__ = f"click {name!r}"
     return act
 
