@@ -34,12 +34,7 @@ SCREEN = "1024x768x24"
 PARKED = ("1000", "740")  # the pointer between clicks: off the window, so no tooltip shows
 
 # Checks of features still to come, by name: reported, not counted as failures.
-PENDING = {
-    "LED label reads 'Sternzeit : 11:47'",
-    "sky dial describes the sun",
-    "sky dial describes the moon",
-    "moon-phase ring describes the moon's age",
-}
+PENDING = set()
 
 
 class Failure(Exception):
@@ -367,7 +362,10 @@ def describes(check_name, substring, control=None):
                 texts.append(a.queryText().getText(0, -1))
             if any(substring in t for t in texts):
                 return substring
-        return "not found"
+        if not control:
+            return "not found"
+        read = app.find(control)
+        return f"not found; name {read.name!r}, description ending {read.description[-200:]!r}"
     return (check_name, substring, read)
 
 
@@ -476,9 +474,11 @@ SESSION = [
         page(2), markers("moon-age marker", RING, AGE, YELLOW, present=False),
         markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD, present=False)]),
     ("'TB-Sonne' before any calculation", [click("TB-Sonne: Tagbogen zeichnen")], [
-        markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD)]),
+        markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD),
+        describes("day arc describes its dots", "; 0 h (+1 Tag): Sonnenhöhe -41,0°", DAY_ARC[1])]),
     ("'KS neu' under the day arc", [press("KS neu: Tagbogen leeren")], [
-        markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD, present=False)]),
+        markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD, present=False),
+        describes("day arc describes no dots", "\nKeine Markierungen.", DAY_ARC[1])]),
     ("Alt+Left", [keys("alt+Left")], [page(1)]),
     ("'Zeitübernahme', 'Berechne'", [press("Zeitübernahme"), click("Berechne")], [
         text("Julianisches Datum", "2458244,37699"), text("Sternzeit", "LST: 11:47"),
