@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "app/TB.h"
@@ -24,6 +26,12 @@ void InstallTranslations(QApplication& application) {
   }
 }
 
+// One line on standard error that says why the program could not start,
+// before it ends with kStartupFailure.
+void ReportStartupFailure(const char* why) {
+  std::fprintf(stderr, "zenitrion: Das Programm konnte nicht starten: %s\n", why);
+}
+
 }  // namespace
 
 int RunProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& afterShow) {
@@ -38,7 +46,11 @@ int RunProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& aft
     if (afterShow) {
       afterShow(*HeaderFooterwithNavigation);
     }
+  } catch (const std::exception& error) {
+    ReportStartupFailure(error.what());
+    return kStartupFailure;
   } catch (...) {
+    ReportStartupFailure("unbekannter Fehler");
     return kStartupFailure;
   }
   const int exitCode = QApplication::exec();

@@ -19,7 +19,8 @@ inline constexpr char kDesktopFileName[] = "org.zenitrion.zenitrion";
 // creates and shows the main window, calls afterShow with it (if given) and
 // runs the event loop until the window is closed.
 //   return  the event loop's exit code (0 when the window is closed), or
-//           kStartupFailure when an exception escapes the start-up
+//           kStartupFailure when an exception escapes the start-up, after one
+//           line on standard error that says why
 int RunProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& afterShow = {});
 
 }  // namespace app
