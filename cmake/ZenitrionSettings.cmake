@@ -25,8 +25,12 @@ function(zenitrion_settings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(ZENITRION_SANITIZE)
+    # The sanitizers' instrumentation makes GCC 12's flow analysis report
+    # uninitialised values inside the standard library (std::regex) that are
+    # not there; the normal build keeps the warning (and CI its error).
     target_compile_options(${target} PRIVATE
-      -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+      -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all
+      -Wno-maybe-uninitialized)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   else()
     target_compile_options(${target} PRIVATE

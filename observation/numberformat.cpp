@@ -69,9 +69,8 @@ void CutAndRound(DecimalDigits& decimal, int precision) {
 std::string FixedNotation(const DecimalDigits& decimal, std::string_view separator) {
   const std::string& digits = decimal.digits;
   const int e = decimal.exponent;
-  std::string text;
   if (e <= 0) {
-    text = "0";
+    std::string text(1, '0');
     text.append(separator);
     text.append(static_cast<std::size_t>(-e), '0');
     text.append(digits);
@@ -79,11 +78,11 @@ std::string FixedNotation(const DecimalDigits& decimal, std::string_view separat
   }
   const std::size_t whole = static_cast<std::size_t>(e);
   if (digits.size() <= whole) {
-    text = digits;
+    std::string text = digits;
     text.append(whole - digits.size(), '0');
     return text;
   }
-  text = digits.substr(0, whole);
+  std::string text = digits.substr(0, whole);
   text.append(separator);
   text.append(digits.substr(whole));
   return text;
