@@ -3,7 +3,6 @@
 #include <QLineF>
 #include <QStringList>
 #include <algorithm>
-#include <set>
 
 namespace charts {
 
@@ -16,10 +15,16 @@ void Markerliste::neueGruppe() { ++gruppe_; }
 
 void Markerliste::hinzufuegen(QPoint mitte, int radius, const QString& text,
                               const QString& herkunft) {
+  if (markierungen_.empty() || markierungen_.back().gruppe != gruppe_) {
+    ++gruppen_;
+  }
   markierungen_.push_back(Markierung{mitte, radius, text, herkunft, gruppe_});
 }
 
-void Markerliste::leeren() { markierungen_.clear(); }
+void Markerliste::leeren() {
+  markierungen_.clear();
+  gruppen_ = 0;
+}
 
 const Markierung* Markerliste::an(QPointF punkt, double mindestRadius) const {
   for (auto it = markierungen_.rbegin(); it != markierungen_.rend(); ++it) {
@@ -37,25 +42,14 @@ QString Markerliste::tooltip(const Markierung& m) {
 
 std::vector<const Markierung*> Markerliste::letzteGruppe() const {
   std::vector<const Markierung*> letzte;
-  if (markierungen_.empty()) {
-    return letzte;
-  }
-  const int gruppe = markierungen_.back().gruppe;
-  for (const Markierung& m : markierungen_) {
-    if (m.gruppe == gruppe) {
-      letzte.push_back(&m);
-    }
+  for (auto it = markierungen_.rbegin();
+       it != markierungen_.rend() && it->gruppe == markierungen_.back().gruppe; ++it) {
+    letzte.insert(letzte.begin(), &*it);
   }
   return letzte;
 }
 
-int Markerliste::fruehereGruppen() const {
-  std::set<int> gruppen;
-  for (const Markierung& m : markierungen_) {
-    gruppen.insert(m.gruppe);
-  }
-  return gruppen.empty() ? 0 : static_cast<int>(gruppen.size()) - 1;
-}
+int Markerliste::fruehereGruppen() const { return gruppen_ > 0 ? gruppen_ - 1 : 0; }
 
 QString Markerliste::beschreibung(const QString& fruehereEinzahl,
                                   const QString& fruehereMehrzahl) const {

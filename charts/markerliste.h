@@ -52,8 +52,9 @@ class Markerliste {
   QString beschreibung(const QString& fruehereEinzahl, const QString& fruehereMehrzahl) const;
 
  private:
-  std::vector<Markierung> markierungen_;
-  int gruppe_ = 0;
+  std::vector<Markierung> markierungen_;  // in painting order, so groups are runs
+  int gruppe_ = 0;                        // number of the current group
+  int gruppen_ = 0;                       // groups with at least one marker
 };
 
 }  // namespace charts

@@ -7,6 +7,7 @@
 
 #include "charts/himmelsscheibe.h"
 #include "charts/marker.h"
+#include "charts/markerliste.h"
 #include "charts/mondring.h"
 #include "charts/tagbogen.h"
 #include "charts/urbild.h"
@@ -180,6 +181,60 @@ TEST(UrbildTest, CopiesOnlyTheFirstTimeAndIsIndependent) {
   EXPECT_EQ(pristine.pixel(1, 1), 0xFFFFFFFF) << "painting on the chart leaves the copy";
   charts::SichereUrbild(chart, pristine, saved);
   EXPECT_EQ(pristine.pixel(1, 1), 0xFFFFFFFF) << "no second copy";
+}
+
+// The markers of a chart: found within their disc plus 2 picture pixels or
+// the given minimum reach, the last painted first; groups counted per
+// calculation until the chart is restored.
+TEST(MarkerlisteTest, FindsTheLastPaintedMarkerWithinReach) {
+  charts::Markerliste liste;
+  liste.neueGruppe();
+  liste.hinzufuegen(QPoint(100, 100), 5, QStringLiteral("erster"), QString());
+  liste.hinzufuegen(QPoint(104, 100), 5, QStringLiteral("zweiter"), QString());
+  struct Row {
+    QPointF at;
+    double minimum;
+    const char* found;  // nullptr: none
+    const char* why;
+  } rows[] = {
+      {{104, 100}, 0, "zweiter", "on the later marker's centre"},
+      {{100, 100}, 0, "zweiter", "overlapping: the one painted last wins"},
+      {{94, 100}, 0, "erster", "6 px from the first: radius 5 plus 2"},
+      {{92.9, 100}, 0, nullptr, "7.1 px: beyond radius plus 2"},
+      {{90, 100}, 12.0, "erster", "10 px, but a minimum reach of 12"},
+      {{100, 115}, 12.0, nullptr, "15 px: beyond the minimum reach too"},
+  };
+  for (const Row& row : rows) {
+    const charts::Markierung* m = liste.an(row.at, row.minimum);
+    if (row.found == nullptr) {
+      EXPECT_EQ(m, nullptr) << row.why;
+    } else {
+      ASSERT_NE(m, nullptr) << row.why;
+      EXPECT_EQ(m->text, QString::fromUtf8(row.found)) << row.why;
+    }
+  }
+}
+
+TEST(MarkerlisteTest, DescribesTheLatestGroupAndCountsTheEarlierOnes) {
+  charts::Markerliste liste;
+  const QString one = QStringLiteral("ein früheres Paar");
+  const QString many = QStringLiteral("%1 frühere Paare");
+  EXPECT_EQ(liste.beschreibung(one, many), QStringLiteral("Keine Markierungen."));
+  for (const char* ort : {"Paris", "Berlin", "Leipzig"}) {
+    liste.neueGruppe();
+    liste.hinzufuegen(QPoint(1, 1), 5, QStringLiteral("Sonne"), QString::fromUtf8(ort));
+    liste.hinzufuegen(QPoint(2, 2), 5, QStringLiteral("Mond"), QString::fromUtf8(ort));
+  }
+  EXPECT_EQ(liste.beschreibung(one, many),
+            QStringLiteral("Sonne; Mond (Leipzig). Dazu 2 frühere Paare."));
+  EXPECT_EQ(liste.fruehereGruppen(), 2);
+  liste.neueGruppe();  // a group with nothing painted does not count
+  EXPECT_EQ(liste.fruehereGruppen(), 2);
+  liste.leeren();
+  EXPECT_TRUE(liste.leer());
+  liste.neueGruppe();
+  liste.hinzufuegen(QPoint(1, 1), 5, QStringLiteral("Sonne"), QStringLiteral("Rostock"));
+  EXPECT_EQ(liste.beschreibung(one, many), QStringLiteral("Sonne (Rostock)."));
 }
 
 }  // namespace
