@@ -24,12 +24,6 @@ namespace {
 // pixels: the dial's dots are smaller than that on screen.
 constexpr double kMarkerReach = 6.0;
 
-// How the charts count the calculations still shown before the latest.
-const QString kFruehereKurve = QStringLiteral("eine frühere Kurve");
-const QString kFruehereKurven = QStringLiteral("%1 frühere Kurven");
-const QString kFrueheresPaar = QStringLiteral("ein früheres Paar");
-const QString kFrueherePaare = QStringLiteral("%1 frühere Paare");
-
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The start time of day keeps its milliseconds, which the stored layout's
@@ -72,9 +66,16 @@ void THeaderFooterwithNavigation::LoadPictures() {
 
 // Gives each chart its tooltips over the markers and its description.
 void THeaderFooterwithNavigation::BindCharts() {
-  Himmelsscheibe_.view = ui->Image1;
-  Tagbogen_.view = ui->Imagetb1;
-  Mondring_.view = ui->MoonImg;
+  // How each chart counts the calculations still shown before the latest;
+  // the moon-phase ring shows one marker only.
+  Himmelsscheibe_ = {
+      ui->Image1, {}, QStringLiteral("ein früheres Paar"), QStringLiteral("%1 frühere Paare"), {}};
+  Tagbogen_ = {ui->Imagetb1,
+               {},
+               QStringLiteral("eine frühere Kurve"),
+               QStringLiteral("%1 frühere Kurven"),
+               {}};
+  Mondring_ = {ui->MoonImg, {}, {}, {}, {}};
   for (Diagramm* diagramm : {&Himmelsscheibe_, &Tagbogen_, &Mondring_}) {
     diagramm->allgemein = diagramm->view->accessibleDescription();
     diagramm->view->setToolTipLookup([diagramm](QPointF punkt, double bildProSchirm) {
@@ -87,10 +88,9 @@ void THeaderFooterwithNavigation::BindCharts() {
 
 // The chart's description for screen readers: what it is, then its markers.
 void THeaderFooterwithNavigation::Beschreibe(const Diagramm& diagramm) {
-  const QString einzahl = &diagramm == &Tagbogen_ ? kFruehereKurve : kFrueheresPaar;
-  const QString mehrzahl = &diagramm == &Tagbogen_ ? kFruehereKurven : kFrueherePaare;
-  diagramm.view->setAccessibleDescription(diagramm.allgemein + QLatin1Char('\n') +
-                                          diagramm.marker.beschreibung(einzahl, mehrzahl));
+  diagramm.view->setAccessibleDescription(
+      diagramm.allgemein + QLatin1Char('\n') +
+      diagramm.marker.beschreibung(diagramm.fruehereEinzahl, diagramm.fruehereMehrzahl));
 }
 
 // Binds the page buttons to their actions, gives the actions their keys and

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 #include "app/widgets/analogclock.h"
+#include "app/widgets/dateeditaccessible.h"
 #include "app/widgets/matrixlabel.h"
 
 namespace {
@@ -53,6 +54,9 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (auto* clock = qobject_cast<AnalogClock*>(object)) {
       return new AnalogClockAccessible(clock);
     }
+  }
+  if (className == QLatin1String("DateField") && object->isWidgetType()) {
+    return new DateFieldAccessible(static_cast<QWidget*>(object));
   }
   return nullptr;
 }

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/widgets/accessibility.h"
 #include "app/widgets/calendarpopup.h"
-#include "app/widgets/dateeditaccessible.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ DateField::DateField(QWidget* parent)
       date_(2000, 1, 1),  // as a fresh QDateEdit
       minimum_(firstDate()),
       maximum_(lastDate()) {
-  InstallDateFieldAccessibility();
+  InstallWidgetAccessibility();
   setButtonSymbols(QAbstractSpinBox::NoButtons);
   lineEdit()->setInputMask(QString::fromLatin1(kInputMask));
   showDate();

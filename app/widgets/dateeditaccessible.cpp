@@ -2,20 +2,6 @@
 
 #include <QLineEdit>
 
-#include "app/widgets/dateedit.h"
-
-namespace {
-
-QAccessibleInterface* DateFieldFactory(const QString& className, QObject* object) {
-  if (className == QLatin1StringView(DateField::staticMetaObject.className()) &&
-      object->isWidgetType()) {
-    return new DateFieldAccessible(static_cast<QWidget*>(object));
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 DateFieldAccessible::DateFieldAccessible(QWidget* field)
     : QAccessibleWidget(field, QAccessible::SpinBox) {}
 
@@ -87,12 +73,4 @@ QString DateFieldAccessible::attributes(int /*offset*/, int* startOffset, int* e
 
 QLineEdit* DateFieldAccessible::editor() const {
   return widget()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-void InstallDateFieldAccessibility() {
-  static const bool installed = [] {
-    QAccessible::installFactory(DateFieldFactory);
-    return true;
-  }();
-  (void)installed;
 }

@@ -39,7 +39,3 @@ class DateFieldAccessible : public QAccessibleWidget, public QAccessibleTextInte
  private:
   QLineEdit* editor() const;
 };
-
-// Makes Qt use DateFieldAccessible for every DateField; calling it again
-// does nothing.
-void InstallDateFieldAccessibility();
