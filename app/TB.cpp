@@ -7,6 +7,7 @@
 
 #include "app/guarded.h"
 #include "app/widgets/imageview.h"
+#include "app/windowlook.h"
 #include "assets/pictures.h"
 #include "charts/himmelsscheibe.h"
 #include "charts/mondring.h"
@@ -40,6 +41,7 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget* parent)
   LoadPictures();
   BindActions();
   BindCharts();
+  look_ = new app::WindowLook(this);
   FormCreate();
 }
 

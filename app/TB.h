@@ -16,6 +16,9 @@
 
 class QAction;
 class ImageView;
+namespace app {
+class WindowLook;
+}
 
 namespace Ui {
 class THeaderFooterwithNavigation;
@@ -89,4 +92,5 @@ class THeaderFooterwithNavigation : public QWidget {
   Diagramm Tagbogen_;        // day-arc grid, Imagetb1
   Diagramm Mondring_;        // moon-phase ring, MoonImg
   std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
+  app::WindowLook* look_ = nullptr;  // the window's colours in the desktop's scheme
 };

@@ -15,7 +15,8 @@ inline constexpr int kStartupFailure = 217;
 // desktops match the window to its entry and icon.
 inline constexpr char kDesktopFileName[] = "org.zenitrion.zenitrion";
 
-// Creates the application, loads Qt's translations for the user's language,
+// Creates the application in Qt's Fusion style (unless the command line names
+// a style with -style), loads Qt's translations for the user's language,
 // creates and shows the main window, calls afterShow with it (if given) and
 // runs the event loop until the window is closed.
 //   return  the event loop's exit code (0 when the window is closed), or

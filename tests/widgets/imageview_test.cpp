@@ -124,14 +124,17 @@ void ImageViewTest::nullBitmapPaintsNothing() {
 
 void ImageViewTest::devicePixelsAreCopiedOneToOne() {
   // A picture exactly as large as the widget in device pixels is shown pixel
-  // for pixel: a one-pixel checkerboard survives, not blurred to grey.
-  QImage checkers(64, 32, QImage::Format_ARGB32);
+  // for pixel: a one-pixel checkerboard survives, not blurred to grey. The
+  // widget's size is a whole number of device pixels at the scale factors
+  // this test runs at (1, 1.25, 1.5, 2).
+  ImageView view;
+  const qreal dpr = view.devicePixelRatioF();
+  const QSize logical(40, 20);
+  QImage checkers((QSizeF(logical) * dpr).toSize(), QImage::Format_ARGB32);
   for (int y = 0; y < checkers.height(); ++y)
     for (int x = 0; x < checkers.width(); ++x)
       checkers.setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
-  ImageView view;
-  const qreal dpr = view.devicePixelRatioF();
-  view.resize((QSizeF(checkers.size()) / dpr).toSize());
+  view.resize(logical);
   view.setBitmap(checkers);
   QImage expected = checkers;
   expected.setDevicePixelRatio(dpr);

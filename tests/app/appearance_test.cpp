@@ -1,0 +1,293 @@
+// The window as the eye reads it, on any desktop: under every widget style
+// installed here, with a light and a dark desktop palette, and at the scale
+// factor the test runs at (QT_SCALE_FACTOR), every control's text shows in
+// full and stands out from its background by WCAG's 4.5:1, read off the
+// rendered pixels. The colours follow the desktop's scheme as it changes.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimeEdit>
+#include <QtTest>
+#include <memory>
+
+#include "app/TB.h"
+#include "app/colourscheme.h"
+#include "app/contrast.h"
+#include "app/widgets/dateedit.h"
+#include "app/widgets/pagestack.h"
+#include "tests/app/textink.h"
+#include "tools/screenshot/darkpalette.h"
+
+namespace {
+
+// A focus frame must stand out from what it surrounds by WCAG's 3:1 for
+// graphical objects.
+constexpr double kFocusContrast = 3.0;
+
+// The moments the window is read at: the start values, and the widest texts
+// a calculation writes (a four-digit day number, the longest city name).
+struct Moment {
+  QDate date;
+  QTime time;
+  QString city;
+};
+
+}  // namespace
+
+class AppearanceTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QPalette light_;  // the desktop palette this test starts with
+  std::unique_ptr<THeaderFooterwithNavigation> form_;
+
+  template <class T>
+  T* control(const char* name) const {
+    T* found = form_->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) qFatal("no control %s", name);
+    return found;
+  }
+  void click(const char* button) { control<QAbstractButton>(button)->click(); }
+  void open(const QString& style, const QPalette& palette) {
+    QApplication::setStyle(QStyleFactory::create(style));
+    QApplication::setPalette(palette);
+    form_ = std::make_unique<THeaderFooterwithNavigation>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+  void calculate(const Moment& m) {
+    control<DateField>("DateEdit1")->setDate(m.date);
+    control<QTimeEdit>("TimeEdit1")->setTime(m.time);
+    click("SystimeBtn");
+    auto* cities = control<QComboBox>("Ortcobox");
+    cities->setCurrentIndex(cities->findText(m.city));
+    click("BerechBtn");
+    click("Tbsonne");
+  }
+  void showPage(int page) {
+    control<PageStack>("TabControl1")->setCurrentIndex(page);
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    QApplication::processEvents();
+  }
+  // Every visible control with a text on the page shown, read off the
+  // screen; the city list once for each of its items.
+  QStringList misread(const QString& where) const;
+
+ private slots:
+  void initTestCase();
+  void cleanup();
+
+  void everyTextShowsInFullAndReads_data();
+  void everyTextShowsInFullAndReads();
+  void focusFrameStaysVisible_data();
+  void focusFrameStaysVisible();
+  void lightSchemeKeepsTheStoredColours();
+  void darkSchemeLightensTheColouredTexts();
+  void followsTheDesktopWhenItSwitches();
+};
+
+void AppearanceTest::initTestCase() {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  light_ = QApplication::palette();
+  QVERIFY2(!app::IsDark(light_), "the test starts from a light desktop");
+}
+
+void AppearanceTest::cleanup() {
+  form_.reset();
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setPalette(light_);
+}
+
+QStringList AppearanceTest::misread(const QString& where) const {
+  QStringList problems;
+  auto check = [&](QWidget* widget) {
+    const textink::Ink ink = textink::Read(widget);
+    const QString what = QStringLiteral("%1: %2 \"%3\"").arg(where, widget->objectName(), ink.text);
+    if (!ink.Fits(widget->devicePixelRatioF())) {
+      problems << QStringLiteral("%1 shows %2 x %3 of %4 x %5 device pixels")
+                      .arg(what)
+                      .arg(ink.box.width())
+                      .arg(ink.box.height())
+                      .arg(ink.unclipped.width())
+                      .arg(ink.unclipped.height());
+    }
+    if (ink.contrast < app::kMinimumTextContrast) {
+      problems << QStringLiteral("%1 reads at %2:1 (%3 on %4)")
+                      .arg(what)
+                      .arg(ink.contrast, 0, 'f', 2)
+                      .arg(ink.colour.name(), ink.background.name());
+    }
+  };
+  for (QWidget* widget : form_->findChildren<QWidget*>()) {
+    // WCAG asks no contrast of a control that is switched off ("Back" on
+    // the first page), and its look is the style's, dimmed on purpose.
+    if (!widget->isVisible() || !widget->isEnabled() || !textink::HasText(widget)) continue;
+    if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))) {
+      continue;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+      const int chosen = list->currentIndex();
+      for (int item = 0; item < list->count(); ++item) {
+        if (list->itemText(item).isEmpty()) continue;
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(item);
+        check(list);
+      }
+      const QSignalBlocker quiet(list);
+      list->setCurrentIndex(chosen);
+      continue;
+    }
+    check(widget);
+  }
+  return problems;
+}
+
+void AppearanceTest::everyTextShowsInFullAndReads_data() {
+  QTest::addColumn<QString>("style");
+  QTest::addColumn<bool>("dark");
+  for (const QString& style : QStyleFactory::keys()) {
+    QTest::addRow("%s, light", qPrintable(style)) << style << false;
+    QTest::addRow("%s, dark", qPrintable(style)) << style << true;
+  }
+}
+
+void AppearanceTest::everyTextShowsInFullAndReads() {
+  QFETCH(QString, style);
+  QFETCH(bool, dark);
+  open(style, dark ? screenshot::DarkDesktopPalette() : light_);
+  const Moment moments[] = {
+      {QDate(2018, 5, 5), QTime(21, 2, 52), QStringLiteral("Leipzig")},
+      {QDate(9999, 12, 31), QTime(23, 59, 59), QStringLiteral("Schkeuditz")},
+  };
+  QStringList problems;
+  for (int page : {0, 1}) {
+    showPage(page);
+    problems << misread(QStringLiteral("start, page %1").arg(page + 1));
+  }
+  for (const Moment& moment : moments) {
+    showPage(0);
+    calculate(moment);
+    for (int page : {0, 1}) {
+      showPage(page);
+      problems << misread(
+          QStringLiteral("%1, page %2").arg(moment.date.toString(Qt::ISODate)).arg(page + 1));
+    }
+  }
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void AppearanceTest::focusFrameStaysVisible_data() {
+  QTest::addColumn<bool>("dark");
+  QTest::newRow("light") << false;
+  QTest::newRow("dark") << true;
+}
+
+// The program's own style draws a frame in the highlight colour around the
+// field that has the keyboard focus; it must stand out in either scheme.
+void AppearanceTest::focusFrameStaysVisible() {
+  QFETCH(bool, dark);
+  open(QStringLiteral("Fusion"), dark ? screenshot::DarkDesktopPalette() : light_);
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  showPage(0);
+  QLineEdit* field = control<QLineEdit>("JDEdt");
+  const QImage without = textink::Grab(field);
+  field->setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(field->hasFocus());
+  const QImage with = textink::Grab(field);
+  double strongest = 0.0;
+  // The strongest change the focus made, pixel by pixel.
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.pixel(x, y) == without.pixel(x, y)) continue;
+      strongest =
+          std::max(strongest, app::ContrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)));
+    }
+  }
+  QVERIFY2(strongest >= kFocusContrast, qPrintable(QString::number(strongest)));
+}
+
+void AppearanceTest::lightSchemeKeepsTheStoredColours() {
+  open(QStringLiteral("Fusion"), light_);
+  struct Stored {
+    const char* control;
+    QPalette::ColorRole role;
+    QRgb colour;
+  };
+  // The colours of the stored layout.
+  const Stored stored[] = {
+      {"SohEdt", QPalette::Text, 0xffa52a2a},  // brown
+      {"MohEdt", QPalette::Text, 0xff00008b},  // dark blue
+      {"OrtswahlBtn", QPalette::WindowText, 0xff00008b},
+      {"Tbsonne", QPalette::Button, 0xffffd700},  // gold
+      {"Ksneu", QPalette::Button, 0xff008080},    // teal
+      {"Pn_Aktdaten", QPalette::Window, 0xffffffff},
+      {"TopToolBar", QPalette::Window, 0xff1f3a5f},
+      {"TopToolBar", QPalette::WindowText, 0xffffffff},
+      {"BottomToolBar", QPalette::Window, 0xffe8ecf2},
+      {"BottomToolBar", QPalette::WindowText, 0xff505a69},
+  };
+  for (const Stored& s : stored) {
+    QCOMPARE(control<QWidget>(s.control)->palette().color(s.role).rgba(), s.colour);
+  }
+  // Black reads on both tints as Fusion draws them; white on the teal read
+  // at 2.7:1.
+  QCOMPARE(control<QWidget>("Tbsonne")->palette().color(QPalette::ButtonText), QColor(Qt::black));
+  QCOMPARE(control<QWidget>("Ksneu")->palette().color(QPalette::ButtonText), QColor(Qt::black));
+}
+
+void AppearanceTest::darkSchemeLightensTheColouredTexts() {
+  open(QStringLiteral("Fusion"), screenshot::DarkDesktopPalette());
+  const QColor base = QApplication::palette().color(QPalette::Base);
+  const QColor window = QApplication::palette().color(QPalette::Window);
+  struct Shade {
+    const char* control;
+    QPalette::ColorRole role;
+    QColor stored;
+    QColor background;
+  };
+  const Shade shades[] = {
+      {"SohEdt", QPalette::Text, QColor(0xa5, 0x2a, 0x2a), base},
+      {"MohEdt", QPalette::Text, QColor(0x00, 0x00, 0x8b), base},
+      {"OrtswahlBtn", QPalette::WindowText, QColor(0x00, 0x00, 0x8b), window},
+  };
+  for (const Shade& s : shades) {
+    const QColor shade = control<QWidget>(s.control)->palette().color(s.role);
+    QCOMPARE(shade.hslHue(), s.stored.hslHue());
+    QVERIFY2(shade.lightness() > s.stored.lightness(), s.control);
+    QVERIFY2(app::ContrastRatio(shade, s.background) >= app::kMinimumTextContrast, s.control);
+  }
+  // The surfaces take the palette's base.
+  for (const char* surface : {"Pn_Aktdaten", "TopToolBar", "BottomToolBar"}) {
+    QCOMPARE(control<QWidget>(surface)->palette().color(QPalette::Window), base);
+  }
+}
+
+// The desktop switches to dark and back while the window is open: the
+// window follows, and is in the end exactly as it began.
+void AppearanceTest::followsTheDesktopWhenItSwitches() {
+  open(QStringLiteral("Fusion"), light_);
+  auto colours = [this] {
+    QList<QRgb> now;
+    for (const char* name : {"SohEdt", "MohEdt", "OrtswahlBtn", "Pn_Aktdaten", "Ksneu"}) {
+      const QPalette palette = control<QWidget>(name)->palette();
+      for (auto role :
+           {QPalette::Text, QPalette::WindowText, QPalette::Window, QPalette::ButtonText}) {
+        now << palette.color(role).rgba();
+      }
+    }
+    return now;
+  };
+  const QList<QRgb> before = colours();
+  QApplication::setPalette(screenshot::DarkDesktopPalette());
+  QTRY_VERIFY(control<QWidget>("SohEdt")->palette().color(QPalette::Text).lightness() >
+              QColor(0xa5, 0x2a, 0x2a).lightness());
+  QApplication::setPalette(light_);
+  QTRY_COMPARE(colours(), before);
+}
+
+QTEST_MAIN(AppearanceTest)
+#include "appearance_test.moc"
