@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Zenitrion and starts it. Installs what is missing first (Debian 12,
+# Builds Zenitrion and starts it. Installs what is missing first (Debian 12 or 13,
 # as root or with sudo). Without a display it runs under a virtual X server.
 set -euo pipefail
 ZENITRION_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Zenitrion and runs every test, headless. Installs what is missing
-# first (Debian 12, as root or with sudo). Safe to run again.
+# first (Debian 12 or 13, as root or with sudo). Safe to run again.
 #   ./test.sh              the normal build (preset "default", in build/)
 #   ./test.sh --sanitize   the same tests built with AddressSanitizer and
 #                          UndefinedBehaviorSanitizer (preset "asan", in build-asan/)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing, running and checking
-# the Debian package need, but only those that are missing. Sourced by run.sh
-# and test.sh.
+# Installs the Debian packages that building, testing, running and checking
+# the Debian package need, but only those that are missing. The names are the
+# same on Debian 12 and Debian 13. Sourced by run.sh, test.sh, .ci/run and
+# scripts/check_package.sh.
 set -euo pipefail
 
 zenitrion_packages=(
@@ -10,12 +11,14 @@ zenitrion_packages=(
   libgl-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
   xvfb xauth
-  # formatting, and the package checks
-  clang-format lintian appstream desktop-file-utils
+  # formatting, the package checks, and CI's fresh Debian 13 system
+  clang-format lintian appstream desktop-file-utils debootstrap
   # the end-to-end test: a session bus with the accessibility bus, AT-SPI and
-  # Xlib for Debian's python3, X input events and screenshots
+  # Xlib for Debian's python3, X input events and screenshots; GNOME's dark
+  # theme through Qt's GTK platform theme; a headless Wayland compositor and
+  # Qt's Wayland platform
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi python3-xlib
-  xdotool imagemagick
+  xdotool imagemagick qt6-gtk-platformtheme weston qt6-wayland
 )
 
 zenitrion_install_missing() {

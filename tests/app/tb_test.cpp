@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimeEdit>
+#include <QTimeZone>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -350,7 +351,7 @@ void TBTest::readOuts_data() {
   // LST 6.37 h, the sun at -62.0° (near its lower culmination) and the moon
   // at 42.6°, 17.05 days after a mean new moon.
   QTest::newRow("first day of the year 1, MEZ")
-      << QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC) << true
+      << QDateTime(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc()) << true
       << QStringList{"1721423,5",     "LST: 6:22",    "Sternzeit : 6:22", "Sonnenhöhe: -62°",
                      "Mondhöhe: 42°", "Datum: 1.1.1", "Zeit: 0:0:0",      "Mondalter: 17"};
   QTest::newRow("corrected time below 0 h")

@@ -1,18 +1,23 @@
 #!/usr/bin/python3
-"""End-to-end test of the real zenitrion program on a virtual X server.
+"""End-to-end test of the real zenitrion program on a virtual X server and
+on a headless Wayland compositor.
 
 Starts its own Xvfb, a session D-Bus with the accessibility bus and the built
 binary (platform xcb, German locale, accessibility on), then drives the window
 from outside as a user and a screen reader do: AT-SPI actions and real X input
 events (xdotool). It reads back the read-out texts through AT-SPI, which page
-is showing, and the chart markers in a screenshot of the X server.
+is showing, and the chart markers in a screenshot of the X server. A second
+run under GNOME's dark theme reads the texts' contrast off the screenshot; a
+third starts the program in a headless Weston session as a Wayland client.
 
     /usr/bin/python3 e2e_test.py build/app/zenitrion
 
 Needs Debian's python3 with python3-pyatspi and python3-xlib, and Xvfb,
-dbus-daemon, at-spi2-core, xdotool and ImageMagick's import. Prints one line
+dbus-daemon, at-spi2-core, xdotool, ImageMagick's import, Weston, Qt's
+Wayland and GTK platform plugins. Prints one line
 per check and closes with "N passed, M failed"; exits non-zero on a failure.
 """
+import collections
 import ctypes
 import math
 import os
@@ -153,6 +158,21 @@ class Desktop:
         return subprocess.run(args, env=self.env, check=True, timeout=WAIT,
                               stdout=subprocess.PIPE).stdout
 
+    def wayland(self):
+        """A headless Weston compositor on the same session bus, and the
+        environment a Wayland session gives its programs: no X display, no
+        platform named for Qt."""
+        socket = "wayland-zenitrion"
+        spawn(["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0"],
+              self.env, stdout=self.log, stderr=self.log)
+        if wait_for(lambda: os.path.exists(os.path.join(self.folder, socket)), True,
+                    START_WAIT) is not True:
+            raise Failure("Weston did not start")
+        env = dict(self.env, WAYLAND_DISPLAY=socket, XDG_SESSION_TYPE="wayland")
+        env.pop("DISPLAY")
+        env.pop("QT_QPA_PLATFORM", None)
+        return env
+
     def screenshot(self):
         return Picture(self.run("import", "-window", "root", "-depth", "8", "ppm:-"))
 
@@ -177,11 +197,13 @@ class Picture:
 # --- the program, seen from outside ----------------------------------------
 
 class App:
-    def __init__(self, desktop, args=(), env=None):
+    def __init__(self, desktop, args=(), env=None, platform="xcb"):
+        """platform: Qt's platform plugin, or None to let Qt choose as a session does."""
         self.desktop = desktop
         env = dict(desktop.env if env is None else env)
-        env.update(QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.update(LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if platform:
+            env["QT_QPA_PLATFORM"] = platform
         self.stderr_path = os.path.join(desktop.folder, f"app{len(STARTED)}.err")
         self.process = spawn([BINARY, *args], env, stdout=subprocess.DEVNULL,
                              stderr=open(self.stderr_path, "wb"))
@@ -203,19 +225,21 @@ class App:
             raise Failure(f"no window within {START_WAIT:g} s: read {got!r};"
                           f" exit code {self.exit_code(0)}; stderr: {self.stderr()!r}")
 
-    def root(self):
+    def roots(self):
+        """The program's applications on the bus: Qt's, and GTK's too when
+        the GTK platform theme has loaded GTK."""
         if self.process.poll() is not None:
             raise GiveUp(f"the program has ended, exit code {self.process.returncode};"
                          f" stderr: {self.stderr()[-400:]!r}")
         desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            child = desktop.getChildAtIndex(i)
-            if child is not None and child.get_process_id() == self.process.pid:
-                return child
-        raise Failure("not on the accessibility bus")
+        found = [child for child in (desktop.getChildAtIndex(i) for i in range(desktop.childCount))
+                 if child is not None and child.get_process_id() == self.process.pid]
+        if not found:
+            raise Failure("not on the accessibility bus")
+        return found
 
     def everything(self):
-        queue = [self.root()]
+        queue = self.roots()
         while queue:
             node = queue.pop(0)
             yield node
@@ -369,6 +393,51 @@ def describes(check_name, substring, control=None):
     return (check_name, substring, read)
 
 
+# Contrast as WCAG 2 measures it, read off a screenshot: within a control
+# (its frame left out) the commonest colour is the background, and the text is
+# the pixel that stands out from it most.
+LEGIBLE = 4.5
+FRAME = 4  # screen pixels at each edge of a control that belong to its frame
+
+
+def luminance(rgb):
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+def inside(app, name):
+    x, y, w, h = app.extents(name)
+    shot = app.desktop.screenshot()
+    return [shot.rgb(i, j) for j in range(y + FRAME, y + h - FRAME)
+            for i in range(x + FRAME, x + w - FRAME)]
+
+
+def reads(name):
+    def read(app):
+        pixels = inside(app, name)
+        background = collections.Counter(pixels).most_common(1)[0][0]
+        text = max(set(pixels), key=lambda p: contrast(p, background))
+        ratio = contrast(text, background)
+        return ("legible" if ratio >= LEGIBLE else
+                "%.2f:1, #%02x%02x%02x on #%02x%02x%02x" % (ratio, *text, *background))
+    return (f"{name!r} reads at {LEGIBLE}:1 or more", "legible", read)
+
+
+def looks_dark(name):
+    def read(app):
+        background = collections.Counter(inside(app, name)).most_common(1)[0][0]
+        return "dark" if luminance(background) < 0.2 else "light: #%02x%02x%02x" % background
+    return (f"{name!r} is dark", "dark", read)
+
+
 # Markers: picture coordinates mapped onto the screen through the control's
 # extents. A marker is a disc centred on the corner of its centre pixel; scaled
 # down smoothly, its core keeps the exact colour and its rim is blended.
@@ -515,6 +584,36 @@ SESSION = [
 ]
 
 
+# GNOME in dark mode: Qt's GTK platform theme with GTK's dark Adwaita theme.
+# Every read-out and the tinted buttons must stay legible on the dark palette.
+GNOME_DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
+DARK_SESSION = [
+    ("start with GNOME's dark theme", [], [
+        page(1), looks_dark("Eingaben und Ergebnisse"), reads("Titel"), reads("Version")]),
+    ("'Zeitübernahme', 'Berechne'", [press("Zeitübernahme"), press("Berechne")], [
+        text("Sonnenhöhe", "Sonnenhöhe: -11°"),
+        *(reads(name) for name in ("Julianisches Datum", "Sternzeit", "Sonnenhöhe", "Mondhöhe",
+                                   "Mondalter", "Datum", "Uhrzeit", "Zeitübernahme", "Berechne",
+                                   "KS neu: Himmelsscheibe leeren"))]),
+    ("'Next', 'TB-Sonne'", [click("Weiter"), press("TB-Sonne: Tagbogen zeichnen")], [
+        page(2),
+        *(reads(name) for name in ("Ort des Tagbogens", "Berechnetes Datum", "Berechnete Zeit",
+                                   "Berechnete Sonnenhöhe", "Berechnetes Mondalter",
+                                   "TB-Sonne: Tagbogen zeichnen", "KS neu: Tagbogen leeren"))]),
+    ("window closed", [close_window], [exits_with(0)]),
+]
+
+# A Wayland session: the program started as a desktop starts it, a native
+# Wayland client, driven and read through the accessibility bus alone.
+WAYLAND_SESSION = [
+    ("start on Wayland", [], [page(1), text("Julianisches Datum", "Juldat")]),
+    ("'Zeitübernahme', 'Berechne'", [press("Zeitübernahme"), press("Berechne")], [
+        text("Julianisches Datum", "2458244,37699"), text("Sternzeit", "LST: 11:47"),
+        text("Sonnenhöhe", "Sonnenhöhe: -11°"), text("Mondhöhe", "Mondhöhe: -32°"),
+        text("Mondalter", "Mondalter: 20")]),
+]
+
+
 # Whole runs of the program from outside: (what, arguments, environment
 # changes, expected outcome). None removes a variable.
 
@@ -566,10 +665,10 @@ class Report:
         print(f"FAIL  {where}: {error}", flush=True)
 
 
-def run_session(desktop, report):
-    app = App(desktop)
+def run_session(desktop, report, session=SESSION, app=None):
+    app = app or App(desktop)
     app.wait_for_window()
-    for where, actions, checks in SESSION:
+    for where, actions, checks in session:
         for act in actions:
             try:
                 act(app)
@@ -579,6 +678,18 @@ def run_session(desktop, report):
             got = wait_for(lambda: read(app), expected,
                            PENDING_WAIT if name in PENDING else WAIT)
             report.check(where, name, expected, got)
+
+
+def run_dark_session(desktop, report):
+    run_session(desktop, report, DARK_SESSION, App(desktop, env=dict(desktop.env, **GNOME_DARK)))
+
+
+def run_wayland_session(desktop, report):
+    app = App(desktop, env=desktop.wayland(), platform=None)
+    try:
+        run_session(desktop, report, WAYLAND_SESSION, app)
+    finally:
+        stop(app.process)
 
 
 def run_starts(desktop, report):
@@ -599,7 +710,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # so that finally runs
     try:
         desktop = Desktop(folder)
-        for part in (run_session, run_starts):
+        for part in (run_session, run_dark_session, run_wayland_session, run_starts):
             try:
                 part(desktop, report)
             except Exception as error:

@@ -2,7 +2,10 @@
 // software-centre entry show them:
 //   zenitrion_screenshot <output folder>
 // writes page1.png (first page after "Zeitübernahme" and "Berechne") and
-// page2.png (second page after "TB-Sonne"). Numbers are set with a German
+// page2.png (second page after "TB-Sonne"), then the same two pages on a dark
+// desktop, page1-dark.png and page2-dark.png. The window starts through the
+// program's own start-up routine, so it has the program's style and follows
+// the desktop's scheme as the program does. Numbers are set with a German
 // locale, and the clock stands still at the captured time, so the same
 // program always gives the same pictures. Run it with
 // QT_QPA_PLATFORM=offscreen; QT_SCALE_FACTOR=2 shows high-DPI.
@@ -13,9 +16,13 @@
 #include <QStackedWidget>
 #include <QTextStream>
 #include <QTime>
+#include <QTimer>
 
 #include "app/TB.h"
+#include "app/startup.h"
 #include "app/widgets/analogclock.h"
+#include "app/windowlook.h"
+#include "tools/screenshot/darkpalette.h"
 
 namespace {
 
@@ -41,22 +48,37 @@ void FreezeClock(THeaderFooterwithNavigation& window) {
   clock->setTime(QTime(b.Stunde, b.Minute, b.Sekunde));
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-  THeaderFooterwithNavigation window;
-  window.show();
+// Both pages: the first after a calculation, the second after "TB-Sonne".
+bool SavePages(THeaderFooterwithNavigation& window, const QDir& folder, const QString& suffix) {
   auto* pages = window.findChild<QStackedWidget*>(QStringLiteral("TabControl1"));
-
+  pages->setCurrentIndex(0);
+  Click(window, "KSneuBtn");    // a fresh dial for each picture
   Click(window, "SystimeBtn");  // "Zeitübernahme"
   Click(window, "BerechBtn");   // "Berechne"
   FreezeClock(window);
-  bool saved = Save(window, folder, QStringLiteral("page1.png"));
+  bool saved = Save(window, folder, QStringLiteral("page1%1.png").arg(suffix));
   pages->setCurrentIndex(1);
+  Click(window, "Ksneu");    // a fresh grid for each picture
   Click(window, "Tbsonne");  // "TB-Sonne"
-  saved = Save(window, folder, QStringLiteral("page2.png")) && saved;
-  return saved ? 0 : 1;
+  return Save(window, folder, QStringLiteral("page2%1.png").arg(suffix)) && saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  bool saved = true;
+  const int exitCode = app::RunProgram(argc, argv, [&](QWidget& shown) {
+    auto& window = static_cast<THeaderFooterwithNavigation&>(shown);
+    saved = SavePages(window, folder, QString());
+    // The desktop turns dark: the new palette reaches every control, and the
+    // window takes its dark look at once rather than when the event loop runs.
+    QApplication::setPalette(screenshot::DarkDesktopPalette());
+    QApplication::processEvents();
+    window.findChild<app::WindowLook*>()->update();
+    saved = SavePages(window, folder, QStringLiteral("-dark")) && saved;
+    QTimer::singleShot(0, qApp, [&saved] { QCoreApplication::exit(saved ? 0 : 1); });
+  });
+  return exitCode;
 }

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The README's test command with warnings as errors (./test.sh ci) and the
+# package check, on a fresh Debian 13 ("trixie"): Qt 6.8, GCC 14, CMake 3.31.
+#   scripts/debian13.sh
+# On a Debian 13 machine that is what .ci/run does on the machine itself, so
+# there is nothing more to do. Elsewhere (Debian 12) it makes a minimal
+# Debian 13 system with debootstrap, from the Debian mirror the machine's own
+# apt sources name, clones the project's committed state into it and runs
+# both there. The system and every mount in it are removed at the end, also
+# when a step fails. Needs root, debootstrap and git.
+set -euo pipefail
+project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+release=trixie
+
+. /etc/os-release
+if [[ ${VERSION_CODENAME:-} == "$release" ]]; then
+  echo "debian13: this machine runs Debian 13; .ci/run's own steps were the Debian 13 run."
+  exit 0
+fi
+
+# The first Debian archive (not the security archive) in the apt sources,
+# in either format: one-line sources.list or deb822 .sources files.
+debian_mirror() {
+  local mirror
+  mirror=$(grep -hs '^[[:space:]]*URIs:' /etc/apt/sources.list.d/*.sources |
+    tr ' \t' '\n\n' | grep -E '^https?://' | grep -v -- '-security' | head -n1 || true)
+  if [[ -z $mirror ]]; then
+    mirror=$(grep -hs '^[[:space:]]*deb[[:space:]]' /etc/apt/sources.list \
+      /etc/apt/sources.list.d/*.list | sed -E 's/\[[^]]*\]//' | awk '{print $2}' |
+      grep -E '^https?://' | grep -v -- '-security' | head -n1 || true)
+  fi
+  echo "${mirror:-http://deb.debian.org/debian}"
+}
+
+system=$(mktemp -d /var/tmp/zenitrion-debian13.XXXXXX)
+
+# Stops what still runs inside the system, unmounts every mount below it,
+# deepest first, and removes it without ever crossing into a mount.
+remove_system() {
+  local pid mount
+  for pid in /proc/[0-9]*; do
+    if [[ $(readlink "$pid/root" 2>/dev/null) == "$system" ]]; then
+      kill -KILL "${pid#/proc/}" 2>/dev/null || true
+    fi
+  done
+  while read -r mount; do
+    umount --lazy "$mount" 2>/dev/null || true
+  done < <(findmnt --list --noheadings --output TARGET | grep -F "$system/" | sort --reverse)
+  if findmnt --list --noheadings --output TARGET | grep -qF "$system/"; then
+    echo "debian13: mounts left below $system; not removing it" >&2
+    return 1
+  fi
+  rm -rf --one-file-system "$system"
+}
+trap remove_system EXIT
+
+mirror=$(debian_mirror)
+echo "debian13: debootstrap --variant=minbase $release from $mirror into $system"
+debootstrap --variant=minbase "$release" "$system" "$mirror" >"$system.debootstrap.log" 2>&1 || {
+  tail -n 30 "$system.debootstrap.log" >&2
+  exit 1
+}
+rm -f "$system.debootstrap.log"
+
+mount -t proc proc "$system/proc"
+mount -t sysfs sysfs "$system/sys"
+mount --rbind /dev "$system/dev"
+mount --make-rslave "$system/dev"
+cp /etc/resolv.conf "$system/etc/resolv.conf"
+
+git clone --quiet "$project" "$system/root/zenitrion"
+echo "debian13: ./test.sh ci and the package check in Debian 13"
+chroot "$system" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  bash -c 'cd /root/zenitrion && ./test.sh ci && scripts/check_package.sh build'
+echo "debian13: passed"
