@@ -21,6 +21,28 @@ constexpr double kMjdEpochOffset = 679004.0;
 // trunc(30.6001*(month+1)) count the days before each month from March on.
 constexpr double kDaysPerShiftedMonth = 30.6001;
 
+// Day numbers of the inverse: the Julian Day Number (the count of days
+// whose noons are the whole Julian Dates) of the day that begins at MJD 0,
+// JD 2400000.5, and of the first Gregorian day, 1582-10-15.
+constexpr long long kDayNumberOfMjdZero = 2400001;
+constexpr long long kFirstGregorianDayNumber = 2299161;
+
+// The inverse counts days from 1 March of the year -4800 (4801 BC): years
+// that begin in March end with their leap day, and -4800 starts a 400-year
+// Gregorian cycle as well as a 4-year Julian one, so every integer division
+// below works on positive numbers. These are the Julian Day Numbers of that
+// origin in each calendar, negated.
+constexpr long long kJulianEpochShift = 32082;
+constexpr long long kGregorianEpochShift = 32044;
+
+// Days in 400 Gregorian years, in 4 Julian years, and in the five months of
+// 153 days from March to July (and again from August to December).
+constexpr long long kDaysPer400Years = 146097;
+constexpr long long kDaysPer4Years = 1461;
+constexpr long long kDaysPer5Months = 153;
+constexpr int kYearsBeforeEpoch = 4800;
+constexpr int kMonthsPerYear = 12;
+
 // Greenwich mean sidereal time at 0h UT (IAU 1982): 24110.54841 s in hours,
 // and the polynomial's coefficients in seconds per century^n.
 constexpr double kGmstAtEpochHours = 6.697374558;
@@ -58,6 +80,31 @@ double ModJulDatum(int day, int month, int year, double hour) {
   const double monthDays = std::trunc(kDaysPerShiftedMonth * (month + 1));
   return (365.0 * year - kMjdEpochOffset) + static_cast<double>(b) + monthDays + day +
          hour / kHoursPerDay;
+}
+
+Datum KalenderDatum(double mjd) {
+  const double wholeDays = std::floor(mjd);
+  const long long dayNumber = static_cast<long long>(wholeDays) + kDayNumberOfMjdZero;
+  // Days since the epoch, and whole centuries of 36524 or 36525 days before
+  // them (Gregorian only: the Julian calendar needs no century correction).
+  long long centuries = 0;
+  long long days = dayNumber + kJulianEpochShift;
+  if (dayNumber >= kFirstGregorianDayNumber) {
+    const long long shifted = dayNumber + kGregorianEpochShift;
+    centuries = (4 * shifted + 3) / kDaysPer400Years;
+    days = shifted - kDaysPer400Years * centuries / 4;
+  }
+  // Years of 365 or 366 days within the century, then the day of that year,
+  // which begins in March.
+  const long long years = (4 * days + 3) / kDaysPer4Years;
+  const long long dayOfYear = days - kDaysPer4Years * years / 4;
+  const long long shiftedMonth = (5 * dayOfYear + 2) / kDaysPer5Months;  // 0 is March
+  Datum datum;
+  datum.tag = static_cast<int>(dayOfYear - (kDaysPer5Months * shiftedMonth + 2) / 5 + 1);
+  datum.monat = static_cast<int>(shiftedMonth + 3 - kMonthsPerYear * (shiftedMonth / 10));
+  datum.jahr = static_cast<int>(100 * centuries + years - kYearsBeforeEpoch + shiftedMonth / 10);
+  datum.stunde = (mjd - wholeDays) * constants::kHoursPerDay;
+  return datum;
 }
 
 double LokSternzeit(double mjd, double longitude) {

@@ -20,6 +20,26 @@ double PosFrac(double x);
 //   return            days since 1858-11-17 0h
 double ModJulDatum(int day, int month, int year, double hour);
 
+// A civil date and a time of day, as KalenderDatum gives them.
+struct Datum {
+  int tag = 0;          // day of the month, 1 to 31
+  int monat = 0;        // month, 1 to 12
+  int jahr = 0;         // year, astronomical numbering: 0 is 1 BC, -1 is 2 BC
+  double stunde = 0.0;  // decimal hours since 0h of the date, in [0, 24)
+};
+
+// Civil date and time of day of a Modified Julian Date, in the calendar that
+// ModJulDatum reckons in: Julian up to 1582-10-04 (MJD -100841), Gregorian
+// from 1582-10-15 (MJD -100840) on. It inverts ModJulDatum for every date
+// either calendar has; the ten dates 1582-10-05 to 1582-10-14, which
+// ModJulDatum reckons as Gregorian, come back as the Julian dates that the
+// same days have (1582-10-14 gives MJD -100841, read back as 1582-10-04).
+//   mjd     days since 1858-11-17 0h, at least -2400000.5 (JD 0, 4713 BC)
+//   return  the date of the day that holds mjd (the whole part taken toward
+//           minus infinity: MJD -0.25 is 1858-11-16 18h) and the hours since
+//           its 0h
+Datum KalenderDatum(double mjd);
+
 // Local mean sidereal time (IAU 1982 GMST polynomial).
 //   mjd        Modified Julian Date, days
 //   longitude  degrees, subtracted as longitude/15 hours

@@ -1,5 +1,5 @@
-// PosFrac, ModJulDatum and LokSternzeit against worked values and the
-// calendar's awkward corners.
+// PosFrac, ModJulDatum, its inverse KalenderDatum and LokSternzeit against
+// worked values and the calendar's awkward corners.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,11 +8,15 @@
 
 namespace {
 
+using ephemeris::KalenderDatum;
 using ephemeris::LokSternzeit;
 using ephemeris::ModJulDatum;
 using ephemeris::PosFrac;
 
 constexpr double kHours1e9 = 1e-9;  // worked values are given to 10 decimals
+// A time of day read back from an MJD is as fine as the doubles near that MJD:
+// 24 h times their spacing of 4.7e-10 days near 9999-12-31 (MJD 2973483).
+constexpr double kHourFromMjd = 24.0 * 4.7e-10;
 
 struct PosFracCase {
   double x;
@@ -74,6 +78,76 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ModJulDatumTest, OutOfCalendarValuesFlowThrough) {
   EXPECT_EQ(ModJulDatum(0, 3, 2000, 0.0), ModJulDatum(29, 2, 2000, 0.0)) << "day 0";
   EXPECT_EQ(ModJulDatum(1, 13, 2000, 0.0), ModJulDatum(1, 1, 2001, 0.0)) << "month 13";
+}
+
+struct InverseCase {
+  double mjd;
+  int day, month, year;
+  double hour;
+  const char* why;
+};
+
+class KalenderDatumTest : public testing::TestWithParam<InverseCase> {};
+
+TEST_P(KalenderDatumTest, GivesTheDateModJulDatumReckonsIn) {
+  const InverseCase& c = GetParam();
+  const ephemeris::Datum got = KalenderDatum(c.mjd);
+  EXPECT_EQ(got.tag, c.day) << c.mjd << ": " << c.why;
+  EXPECT_EQ(got.monat, c.month) << c.mjd << ": " << c.why;
+  EXPECT_EQ(got.jahr, c.year) << c.mjd << ": " << c.why;
+  EXPECT_NEAR(got.stunde, c.hour, kHourFromMjd) << c.mjd << ": " << c.why;
+}
+
+// MJDs of ModJulDatum's worked values above, and of dates counted by hand
+// from them in the Julian calendar: 1500-03-01 lies 82 years with 20 leap days
+// and 217 days before 1582-10-04 (-100841 - 30167), 1000-03-01 another 500
+// years with 125 leap days before that, and 0001-01-01 (-678577) is 366 days
+// of the leap year 0 and the 31 of December -1 after 1 December -1. 1500 and
+// 1000 are leap years in the Julian calendar only.
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, KalenderDatumTest,
+    testing::Values(
+        InverseCase{51544.5, 1, 1, 2000, 12.0, "J2000.0: noon"},
+        InverseCase{0.0, 17, 11, 1858, 0.0, "MJD epoch"},
+        InverseCase{-0.25, 16, 11, 1858, 18.0, "negative MJD: the day before, 18h"},
+        InverseCase{58243.876990740741, 5, 5, 2018, 21.0 + 2.0 / 60.0 + 52.0 / 3600.0,
+                    "the window's start values, 21:02:52"},
+        InverseCase{51603.0, 29, 2, 2000, 0.0, "Gregorian leap day"},
+        InverseCase{15078.0, 28, 2, 1900, 0.0, "1900 is no Gregorian leap year..."},
+        InverseCase{15079.0, 1, 3, 1900, 0.0, "...so 1 March follows 28 February"},
+        InverseCase{-100842.0, 3, 10, 1582, 0.0, "before the switch: Julian"},
+        InverseCase{-100841.0, 4, 10, 1582, 0.0, "last Julian day"},
+        InverseCase{-100839.75, 15, 10, 1582, 6.0, "first Gregorian day, 6h"},
+        InverseCase{-100839.0, 16, 10, 1582, 0.0, "after the switch: Gregorian"},
+        InverseCase{-100850.0, 25, 9, 1582, 0.0,
+                    "1582-10-05, reckoned Gregorian, is the Julian 25 September"},
+        InverseCase{-131010.0, 28, 2, 1500, 0.0, "1500-02-28..."},
+        InverseCase{-131009.0, 29, 2, 1500, 0.0, "...whose next day is the Julian leap day"},
+        InverseCase{-131008.0, 1, 3, 1500, 0.0, "1500-03-01"},
+        InverseCase{-313634.0, 29, 2, 1000, 0.0, "Julian leap day of 1000"},
+        InverseCase{-101117.0, 1, 1, 1582, 0.0, "January, Julian"},
+        InverseCase{-100762.0, 1, 1, 1583, 0.0, "January, Gregorian"},
+        InverseCase{-678577.0, 1, 1, 1, 0.0, "first day of the date range"},
+        InverseCase{2973483.0, 31, 12, 9999, 0.0, "last day of the date range"},
+        InverseCase{-678975.0, 30, 11, -1, 0.0,
+                    "0.0.0, the state before the first capture: the day before 1 December -1"}));
+
+// Every date that both calendars agree on comes back as it went in, with its
+// time of day; the hour is formed as the compute command forms it.
+TEST(KalenderDatumTest, InvertsModJulDatum) {
+  const struct {
+    int day, month, year, hour, minute, second;
+  } rows[] = {{28, 2, 1500, 12, 0, 0}, {4, 10, 1582, 12, 0, 0},   {15, 10, 1582, 23, 59, 59},
+              {31, 12, 1, 6, 0, 0},    {20, 3, 2021, 12, 0, 0},   {5, 5, 2018, 21, 2, 52},
+              {29, 2, 1000, 0, 0, 1},  {31, 12, 9999, 23, 59, 59}};
+  for (const auto& row : rows) {
+    const double hour = row.hour + row.minute / 60.0 + row.second / 3600.0;
+    const ephemeris::Datum got = KalenderDatum(ModJulDatum(row.day, row.month, row.year, hour));
+    EXPECT_EQ(got.tag, row.day) << row.year << "-" << row.month << "-" << row.day;
+    EXPECT_EQ(got.monat, row.month) << row.year << "-" << row.month << "-" << row.day;
+    EXPECT_EQ(got.jahr, row.year) << row.year << "-" << row.month << "-" << row.day;
+    EXPECT_NEAR(got.stunde, hour, kHourFromMjd) << row.year << "-" << row.month << "-" << row.day;
+  }
 }
 
 struct SiderealCase {

@@ -161,6 +161,33 @@ TEST(RobustnessSweep, EveryDateOfTheCalendar) {
   EXPECT_EQ(index, 3652059) << "days from 0001-01-01 to 9999-12-31";
 }
 
+// Every day of the date range read back from its MJD: the dates follow one
+// another without a gap or a repeat (1582-10-04 is followed by 1582-10-15),
+// and ModJulDatum takes each back to the MJD it came from.
+TEST(RobustnessSweep, EveryDayReadsBackAsTheNextDate) {
+  const double first = ephemeris::ModJulDatum(1, 1, 1, 0.0);
+  const double last = ephemeris::ModJulDatum(31, 12, 9999, 0.0);
+  ephemeris::Datum previous = ephemeris::KalenderDatum(first - 1.0);
+  for (double mjd = first; mjd <= last; mjd += 1.0) {
+    const ephemeris::Datum d = ephemeris::KalenderDatum(mjd);
+    const bool nextDay = d.jahr == previous.jahr && d.monat == previous.monat &&
+                         (d.tag == previous.tag + 1 || (mjd == -100840.0 && d.tag == 15));
+    const bool nextMonth =
+        d.tag == 1 && ((d.jahr == previous.jahr && d.monat == previous.monat + 1) ||
+                       (d.jahr == previous.jahr + 1 && d.monat == 1 && previous.monat == 12 &&
+                        previous.tag == 31));
+    ASSERT_TRUE(nextDay || nextMonth)
+        << d.tag << "." << d.monat << "." << d.jahr << " after " << previous.tag << "."
+        << previous.monat << "." << previous.jahr;
+    ASSERT_EQ(ephemeris::ModJulDatum(d.tag, d.monat, d.jahr, 0.0), mjd)
+        << d.tag << "." << d.monat << "." << d.jahr;
+    ASSERT_EQ(d.stunde, 0.0) << mjd;
+    previous = d;
+  }
+  EXPECT_EQ(previous.tag, 31);
+  EXPECT_EQ(previous.jahr, 9999);
+}
+
 TEST(RobustnessSweep, StateBeforeAnyCapture) {
   Patterns patterns;
   for (std::string_view ort : kOrtListe) {
