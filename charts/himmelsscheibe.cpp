@@ -4,37 +4,37 @@
 #include <QPainter>
 
 #include "charts/marker.h"
+#include "geometry/charts.h"
 
 namespace charts {
 
 namespace {
 
-constexpr double kCentre = 212.0;  // dial centre, x and y
-constexpr double kSunRadius = 146.0;
-constexpr double kMoonRadius = 48.0;
+namespace geo = geometry::himmelsscheibe;
 
-// Angle per hour of right ascension, radians: 15 degrees with the degree
-// taken as 0.01745329252 rad, a little more than pi/12.
-constexpr double kRadiansPerHour = 0.2617993878;
-// Angle of 0 h: straight up.
-constexpr double kAngleOfZeroHours = 1.5707963267948966;
+constexpr double kCentre = geo::kCentre;  // x and y, as a double for the angle's point
 
-// Earth disc (diameter 20 about the centre) and the rectangle of its label.
-constexpr int kEarthLeft = 202, kEarthTop = 202, kEarthRight = 222, kEarthBottom = 222;
-constexpr QRectF kLabelRect{167.0, 230.0, 90.0, 20.0};
+// Earth disc about the centre, and the rectangle of its label.
+constexpr int kEarthLeft = geo::kCentre - geo::kEarthRadius;
+constexpr int kEarthTop = geo::kCentre - geo::kEarthRadius;
+constexpr int kEarthRight = geo::kCentre + geo::kEarthRadius;
+constexpr int kEarthBottom = geo::kCentre + geo::kEarthRadius;
+constexpr QRectF kLabelRect{geo::kLabelLeft, geo::kLabelTop, geo::kLabelRight - geo::kLabelLeft,
+                            geo::kLabelBottom - geo::kLabelTop};
 constexpr int kLabelPixelSize = 16;  // as large as the label rectangle allows
 
 // Point at `radius` around the dial centre for a right ascension, each
 // coordinate cut toward zero.
 QPoint DialPoint(double hours, double radius) {
-  return PunktAufKreis(hours * kRadiansPerHour + kAngleOfZeroHours, radius, kCentre, kCentre);
+  return PunktAufKreis(hours * geo::kRadiansPerHour + geo::kZeroHourAngle, radius, kCentre,
+                       kCentre);
 }
 
 }  // namespace
 
-QPoint SonnenPunkt(double ras) { return DialPoint(ras, kSunRadius); }
+QPoint SonnenPunkt(double ras) { return DialPoint(ras, geo::kSunRadius); }
 
-QPoint MondPunkt(double ram) { return DialPoint(ram, kMoonRadius); }
+QPoint MondPunkt(double ram) { return DialPoint(ram, geo::kMoonRadius); }
 
 void ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, std::int32_t& markX,
                            std::int32_t& markY) {

@@ -1,22 +1,25 @@
-// Marking the earth, the sun and the moon on the sky dial picture (428 x 428,
-// centre 212, 212), in its own pixels.
+// Marking the earth, the sun and the moon on the sky dial picture, in its own
+// pixels (geometry/charts.h).
 #pragma once
 
 #include <QImage>
 #include <QPoint>
 #include <cstdint>
 
+#include "geometry/charts.h"
+
 namespace charts {
 
 // Radius of the sun's and the moon's dot, picture pixels.
-inline constexpr int kHimmelsPunktRadius = 5;
+inline constexpr int kHimmelsPunktRadius = geometry::himmelsscheibe::kDotRadius;
 
-// Centre of the sun's dot for a right ascension, on the circle of radius 146
-// through the sun symbols: 0 h at the top, hours counter-clockwise.
+// Centre of the sun's dot for a right ascension, on the circle through the
+// sun symbols: 0 h at the top, hours counter-clockwise, each coordinate cut
+// toward zero.
 //   ras  hours (any value: the angle runs on around the circle)
 QPoint SonnenPunkt(double ras);
 
-// Centre of the moon's dot, on the circle of radius 48 around the earth.
+// Centre of the moon's dot, on the small circle around the earth.
 //   ram  hours
 QPoint MondPunkt(double ram);
 

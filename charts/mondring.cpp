@@ -3,22 +3,20 @@
 #include <QPainter>
 
 #include "charts/marker.h"
+#include "geometry/charts.h"
 
 namespace charts {
 
 namespace {
 
-constexpr double kCentre = 200.0;  // ring centre, x and y
-constexpr double kRadius = 146.0;  // through the eight phase pictures
+namespace geo = geometry::mondring;
 
-// Angle per day of age, radians: 12 degrees with the degree taken as
-// 0.01745329252 rad, so a full turn takes 30 days.
-constexpr double kRadiansPerDay = 0.20943951024000002;
+constexpr double kCentre = geo::kCentre;  // x and y, as a double for the angle's point
 
 }  // namespace
 
 QPoint MondalterPunkt(double age) {
-  return PunktAufKreis(age * kRadiansPerDay, kRadius, kCentre, kCentre);
+  return PunktAufKreis(age * geo::kRadiansPerDay, geo::kMarkerRadius, kCentre, kCentre);
 }
 
 void ZeichneMondalter(QImage& ring, double age, std::int32_t& mondalterTage, std::int32_t& markX,

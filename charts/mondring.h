@@ -1,18 +1,21 @@
-// Marking the moon's age on the moon-phase ring picture (400 x 400, ring
-// centre 200, 200), in its own pixels.
+// Marking the moon's age on the moon-phase ring picture, in its own pixels
+// (geometry/charts.h).
 #pragma once
 
 #include <QImage>
 #include <QPoint>
 #include <cstdint>
 
+#include "geometry/charts.h"
+
 namespace charts {
 
 // Radius of the moon-age marker, picture pixels.
-inline constexpr int kMondalterRadius = 10;
+inline constexpr int kMondalterRadius = geometry::mondring::kMarkerDotRadius;
 
-// Centre of the moon-age marker: radius 146 around the ring centre, 12 degrees
-// per day of age counter-clockwise from the new moon at the right.
+// Centre of the moon-age marker: on the circle through the phase pictures,
+// counter-clockwise from the new moon at the right, a full turn in 30 days of
+// age; each coordinate cut toward zero.
 //   age  days (any value: the angle runs on around the circle)
 QPoint MondalterPunkt(double age);
 

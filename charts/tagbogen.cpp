@@ -6,14 +6,15 @@
 
 #include "charts/marker.h"
 #include "ephemeris/ephemeris.h"
+#include "geometry/charts.h"
 
 namespace charts {
 
 namespace {
 
-constexpr int kFirstColumn = 30;    // column of the 0 h dot, at the altitude axis
-constexpr int kColumnStep = 35;     // pixels per hour
-constexpr double kZeroRow = 195.0;  // row of altitude 0, 1 px per degree upward
+namespace geo = geometry::tagbogen;
+
+constexpr double kZeroRow = geo::kZeroRow;  // as a double, for the altitude's row
 
 // One hour in days, added to the running day value after each dot; the sum
 // is accumulated, not recomputed, so hour 24 is a hair short of the next day.
@@ -22,7 +23,8 @@ constexpr double kHourInDays = 0.041666666666666664;
 }  // namespace
 
 QPoint TagbogenPunkt(int dot, double altitude) {
-  return QPoint(kFirstColumn + kColumnStep * dot, static_cast<int>(kZeroRow - altitude));
+  return QPoint(geo::kFirstColumn + geo::kColumnStep * dot,
+                static_cast<int>(kZeroRow - geo::kPixelsPerDegree * altitude));
 }
 
 std::array<TagbogenWert, kTagbogenPunkte> TagbogenWerte(observation::Beobachtung& b) {

@@ -1,20 +1,21 @@
-// Plotting the sun's altitude hour by hour on the day-arc grid picture
-// (1000 x 400), in its own pixels.
+// Plotting the sun's altitude hour by hour on the day-arc grid picture, in
+// its own pixels (geometry/charts.h).
 #pragma once
 
 #include <QImage>
 #include <QPoint>
 #include <array>
 
+#include "geometry/charts.h"
 #include "observation/beobachtung.h"
 
 namespace charts {
 
 // Number of hourly dots: 0 h of the captured date to 2 h of the next day.
-inline constexpr int kTagbogenPunkte = 27;
+inline constexpr int kTagbogenPunkte = geometry::tagbogen::kHours;
 
-// Centre of a day-arc dot: 35 px per hour from column 30, 1 px per degree
-// upward from row 195 (the plot's own scale, not the grid's ruling).
+// Centre of a day-arc dot: a column per hour from the altitude axis, a row
+// per degree upward from the time axis, the row cut toward zero.
 //   dot       0 to 26, the hour after 0 h of the captured date
 //   altitude  degrees
 QPoint TagbogenPunkt(int dot, double altitude);

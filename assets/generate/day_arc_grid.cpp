@@ -8,13 +8,13 @@
 #include <cmath>
 
 #include "canvas.h"
+#include "geometry/charts.h"
 
 namespace pictures {
 
 namespace {
 
-constexpr int kWidth = 1000;
-constexpr int kHeight = 400;
+namespace grid = geometry::tagbogen;
 
 const QColor kMargin(237, 237, 240);
 const QColor kPaper(246, 248, 180);
@@ -28,40 +28,37 @@ const QColor kLabelColour(30, 30, 34);
 const QColor kNoonColour(200, 0, 0);
 const QColor kNextDayColour(125, 125, 132);  // labels and midnight line of the next day
 
-// Frame: 2 px wide, its outer edge on the pixels (3, 7) and (993, 392).
-constexpr int kFrameLeft = 3, kFrameTop = 7, kFrameRight = 993, kFrameBottom = 392;
-constexpr int kFrameWidth = 2;
+// Frame, axes, ticks and the ±90° lines where the chart geometry puts them.
+using grid::kAltitudeArrowTip;
+using grid::kAltitudeAxisBottom;
+using grid::kDegreesPerTick;
+using grid::kFrameBottom;
+using grid::kFrameLeft;
+using grid::kFrameRight;
+using grid::kFrameTop;
+using grid::kFrameWidth;
+using grid::kLimitDegrees;
+using grid::kLimitLineLeft;
+using grid::kLimitLineRight;
+using grid::kTickHalfLength;
+using grid::kTimeArrowTip;
+using grid::kTimeAxisLeft;
 
 // The plot's scale, painter coordinates. The program centres the dot of hour
-// k and altitude a on (30 + 35·k, 195 − a), so the lines of the scale lie on
-// these coordinates, which fall between two pixels: every line is kLineWidth
-// wide, one pixel either side.
-constexpr int kOriginX = 30;   // 0 h
-constexpr int kOriginY = 195;  // 0° of altitude
-constexpr int kPxPerHour = 35;
-constexpr int kPxPerDegree = 1;
-constexpr int kLastHour = 26;  // 2 h of the next day, the last plotted hour
+// k and altitude a on (kOriginX + kPxPerHour·k, kOriginY − kPxPerDegree·a), so
+// the lines of the scale lie on these coordinates, which fall between two
+// pixels: every line is kLineWidth wide, one pixel either side.
+constexpr int kOriginX = grid::kFirstColumn;  // 0 h
+constexpr int kOriginY = grid::kZeroRow;      // 0° of altitude
+constexpr int kPxPerHour = grid::kColumnStep;
+constexpr int kPxPerDegree = grid::kPixelsPerDegree;
+constexpr int kLastHour = grid::kHours - 1;  // 2 h of the next day, the last plotted hour
 constexpr int kHoursPerDay = 24;
 constexpr int kNoon = 12;
 constexpr int kLineWidth = 2;
 
-// Altitude axis: from row 375 up to the arrow tip at the top edge of row 26;
-// a tick every 10° from −90° to +90°.
-constexpr int kAltitudeAxisBottom = 375;
-constexpr int kAltitudeArrowTip = 26;
-constexpr int kDegreesPerTick = 10;
-constexpr int kLimitDegrees = 90;
+// Every 30° the ruling is stronger.
 constexpr int kDegreesPerMajorRuling = 30;
-
-// Time axis: from column 26 to the arrow tip at the right edge of column 969.
-constexpr int kTimeAxisLeft = 26;
-constexpr int kTimeArrowTip = 970;
-
-// Ticks stand out this far on each side of their axis.
-constexpr int kTickHalfLength = 6;
-
-// The ±90° lines run from column 26 to 968.
-constexpr int kLimitLineLeft = 26, kLimitLineRight = 968;
 
 // Midnight between the captured date and the next: dashes from the +90° line
 // to the −90° line, broken from the hour tick down through the hour labels.
@@ -248,7 +245,7 @@ void drawAxisTitles(QPainter& painter) {
 }  // namespace
 
 QImage drawDayArcGrid() {
-  QImage image = newOpaqueImage(kWidth, kHeight, kMargin);
+  QImage image = newOpaqueImage(grid::kWidth, grid::kHeight, kMargin);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);

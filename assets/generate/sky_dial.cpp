@@ -6,32 +6,37 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "canvas.h"
+#include "ephemeris/constants.h"
+#include "geometry/charts.h"
 #include "zodiac_glyphs.h"
 
 namespace pictures {
 
 namespace {
 
-constexpr int kSize = 428;
-// The dial's centre is the point (212, 212). Code that draws on the dial or
-// samples it may count that point in painter coordinates (pixel corners at
-// whole numbers) or as a pixel index (pixel centres at whole numbers); placing
-// the circles a quarter pixel down and to the right of the painter's
-// (212, 212) keeps them within a quarter pixel of the centre either way.
-const QPointF kCentre(212.25, 212.25);
+namespace dial = geometry::himmelsscheibe;
+
+// Code that draws on the dial or samples it may count the dial's centre in
+// painter coordinates (pixel corners at whole numbers) or as a pixel index
+// (pixel centres at whole numbers); placing the circles a quarter pixel down
+// and to the right of the painter's centre keeps them within a quarter pixel
+// of the centre either way.
+constexpr double kQuarterPixel = 0.25;
+const QPointF kCentre(dial::kCentre + kQuarterPixel, dial::kCentre + kQuarterPixel);
 const QColor kPaper(255, 255, 255);
 const QColor kInk(0, 0, 0);
 
 // Circles, radius in px, from the outside in.
-constexpr double kBorderRadius = 199.6;
-constexpr double kHourCircleRadius = 180.5;
-constexpr double kConstellationInnerRadius = 154.4;
-constexpr double kSunEntryInnerRadius = 124.7;
-constexpr double kSignInnerRadius = 103.4;
-constexpr double kSignDateInnerRadius = 76.8;
+using dial::kBorderRadius;
+using dial::kConstellationInnerRadius;
+using dial::kHourCircleRadius;
+using dial::kSignDateInnerRadius;
+using dial::kSignInnerRadius;
+using dial::kSunEntryInnerRadius;
 
 // Line widths, px. Heavy circles are about 4 px; thin ones are about half as
 // wide, enough to stay a visible line when the dial is shown at less than
@@ -42,7 +47,7 @@ constexpr double kSeparatorLine = 1.1;
 
 // Hour ring: ticks stand outward on the hour circle; labels fill the space
 // between the tick ends and the inner edge of the border.
-constexpr double kTickLength = 4.0;
+constexpr double kTickLength = dial::kHourTickLength;
 constexpr int kHourLabelPx = 14;
 // The ascender of the "h" rises 0.4 px above the capitals: the middle of the
 // capitals sits that much below the middle of the free band.
@@ -59,11 +64,13 @@ constexpr double kNameLineStep = 11.0;  // baseline to baseline of two-line name
 constexpr double kNameSideMarginPx = 3.0;
 
 // Sun-entry ring: a sun symbol on each constellation boundary, its date below
-// it toward the centre. Radius 146, where the program later paints the sun,
+// it toward the centre. The circle on which the program later paints the sun
 // runs through the symbols.
 constexpr double kSunSymbolRadius = 147.2;
 constexpr double kSunSymbolOuter = 4.6;  // about 9 px across
 constexpr double kSunSymbolDot = 2.2;    // covers radius 145 to 149.4
+static_assert(kSunSymbolRadius - kSunSymbolDot < dial::kSunRadius &&
+              dial::kSunRadius < kSunSymbolRadius + kSunSymbolDot);
 constexpr double kSunSymbolLine = 1.3;
 constexpr int kSunDatePx = 13;
 constexpr double kSunDateMiddle = 134.8;
@@ -80,8 +87,11 @@ constexpr int kSignDatePx = 13;
 constexpr double kSignDateMiddle = (kSignDateInnerRadius + kHeavyLine / 2 + kSignInnerRadius) / 2;
 constexpr double kSignDateGapPx = 3.5;
 
-// Screen angle of a right-ascension hour: 0h at the top, counter-clockwise.
-double hourAngle(double hours) { return 90.0 + 15.0 * hours; }
+// Screen angle of a right-ascension hour, degrees: 0h at the top,
+// counter-clockwise.
+double hourAngle(double hours) {
+  return dial::kZeroHourDegrees + ephemeris::constants::kDegreesPerHour * hours;
+}
 
 double degreesForArc(double px, double radius) { return px / radius * 180.0 / std::numbers::pi; }
 
@@ -91,22 +101,30 @@ struct Constellation {
   QStringList nameLines;
 };
 
-const std::array<Constellation, 13>& constellations() {
-  static const std::array<Constellation, 13> table = {{
-      {1.7, u"18.4.", {QStringLiteral("Widder")}},
-      {3.3, u"13.5.", {QStringLiteral("Stier")}},
-      {5.9, u"21.6.", {QStringLiteral("Zwillinge")}},
-      {7.85, u"20.7.", {QStringLiteral("Krebs")}},
-      {9.1, u"10.8.", {QStringLiteral("Löwe")}},
-      {11.25, u"16.9.", {QStringLiteral("Jungfrau")}},
-      {14.1, u"30.10.", {QStringLiteral("Waage")}},
-      {15.6, u"22.11.", {QStringLiteral("Skor-"), QStringLiteral("pion")}},
-      {16.3, u"29.11.", {QStringLiteral("Schlangen-"), QStringLiteral("träger")}},
-      {17.7, u"18.12.", {QStringLiteral("Schütze")}},
-      {20.2, u"19.1.", {QStringLiteral("Steinbock")}},
-      {22.05, u"16.2.", {QStringLiteral("Wasser-"), QStringLiteral("mann")}},
-      {23.5, u"12.3.", {QStringLiteral("Fische")}},
-  }};
+// The constellations in the order of their boundaries on the dial.
+const std::array<Constellation, dial::kConstellationBoundaries.size()>& constellations() {
+  static const std::array<Constellation, dial::kConstellationBoundaries.size()> table = [] {
+    const std::array<std::pair<const char16_t*, QStringList>, dial::kConstellationBoundaries.size()>
+        words = {{
+            {u"18.4.", {QStringLiteral("Widder")}},
+            {u"13.5.", {QStringLiteral("Stier")}},
+            {u"21.6.", {QStringLiteral("Zwillinge")}},
+            {u"20.7.", {QStringLiteral("Krebs")}},
+            {u"10.8.", {QStringLiteral("Löwe")}},
+            {u"16.9.", {QStringLiteral("Jungfrau")}},
+            {u"30.10.", {QStringLiteral("Waage")}},
+            {u"22.11.", {QStringLiteral("Skor-"), QStringLiteral("pion")}},
+            {u"29.11.", {QStringLiteral("Schlangen-"), QStringLiteral("träger")}},
+            {u"18.12.", {QStringLiteral("Schütze")}},
+            {u"19.1.", {QStringLiteral("Steinbock")}},
+            {u"16.2.", {QStringLiteral("Wasser-"), QStringLiteral("mann")}},
+            {u"12.3.", {QStringLiteral("Fische")}},
+        }};
+    std::array<Constellation, dial::kConstellationBoundaries.size()> constellations;
+    for (std::size_t i = 0; i < constellations.size(); ++i)
+      constellations[i] = {dial::kConstellationBoundaries[i], words[i].first, words[i].second};
+    return constellations;
+  }();
   return table;
 }
 
@@ -155,7 +173,7 @@ void drawConstellationRing(QPainter& painter) {
   for (std::size_t i = 0; i < table.size(); ++i) {
     const double begin = table[i].boundaryHours;
     double end = table[(i + 1) % table.size()].boundaryHours;
-    if (end < begin) end += 24.0;
+    if (end < begin) end += ephemeris::constants::kHoursPerDay;
     const double middle = hourAngle((begin + end) / 2);
     const ArcFacing facing = readableFacing(middle);
     const QStringList& lines = table[i].nameLines;
@@ -166,7 +184,7 @@ void drawConstellationRing(QPainter& painter) {
       return facing == ArcFacing::Outward ? kNameMiddle - offset : kNameMiddle + offset;
     };
     // The largest size up to the ring's size whose lines all fit between the separators.
-    const double sectorDeg = (end - begin) * 15.0;
+    const double sectorDeg = (end - begin) * ephemeris::constants::kDegreesPerHour;
     int px = lines.size() == 1 ? kNamePx : kTwoLineNamePx;
     for (; px > kSmallestNamePx; --px) {
       painter.setFont(dejaVu(px, QFont::Bold, true));
@@ -265,7 +283,7 @@ void drawSignDateRing(QPainter& painter) {
 }  // namespace
 
 QImage drawSkyDial() {
-  QImage image = newOpaqueImage(kSize, kSize, kPaper);
+  QImage image = newOpaqueImage(dial::kSize, dial::kSize, kPaper);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);

@@ -19,12 +19,13 @@
 #include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
 #include "app/widgets/pagestack.h"
+#include "geometry/charts.h"
 
 namespace {
 
 constexpr unsigned kSeed = 20261215;
 constexpr int kSteps = 3000;
-constexpr int kMarkerHalf = 10;  // the moon-age marker's radius
+constexpr int kMarkerHalf = geometry::mondring::kMarkerDotRadius;
 
 // Patterns of every read-out once a calculation has run.
 struct ReadOut {

@@ -24,6 +24,7 @@
 #include "app/widgets/pagestack.h"
 #include "charts/himmelsscheibe.h"
 #include "charts/mondring.h"
+#include "geometry/charts.h"
 #include "observation/orte.h"
 
 class TBTest : public QObject {
@@ -390,11 +391,17 @@ void TBTest::twoCalculationsGiveTheSameTexts() {
   QCOMPARE(second, first);
 }
 
+namespace {
+namespace scheibe = geometry::himmelsscheibe;
+namespace mondring = geometry::mondring;
+namespace tagbogen = geometry::tagbogen;
+}  // namespace
+
 void TBTest::picturesAreLoadedAtTheirSizes() {
-  QCOMPARE(bitmap("Image1").size(), QSize(428, 428));
-  QCOMPARE(bitmap("MoonImg").size(), QSize(400, 400));
-  QCOMPARE(bitmap("Moon2Img").size(), QSize(400, 400));
-  QCOMPARE(bitmap("Imagetb1").size(), QSize(1000, 400));
+  QCOMPARE(bitmap("Image1").size(), QSize(scheibe::kSize, scheibe::kSize));
+  QCOMPARE(bitmap("MoonImg").size(), QSize(mondring::kSize, mondring::kSize));
+  QCOMPARE(bitmap("Moon2Img").size(), QSize(mondring::kSize, mondring::kSize));
+  QCOMPARE(bitmap("Imagetb1").size(), QSize(tagbogen::kWidth, tagbogen::kHeight));
   QCOMPARE(bitmap("MoonImg"), bitmap("Moon2Img"));
 }
 
@@ -403,7 +410,7 @@ void TBTest::calculationMarksDialAndRing() {
   calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
   const observation::Beobachtung& b = form->beobachtung();
   const QImage dial = bitmap("Image1");
-  QCOMPARE(dial.pixel(212, 212), 0xFF00008Bu);  // earth
+  QCOMPARE(dial.pixel(scheibe::kCentre, scheibe::kCentre), 0xFF00008Bu);  // earth
   QCOMPARE(dial.pixel(charts::SonnenPunkt(b.RaSonne)), 0xFFDAA520u);
   QCOMPARE(dial.pixel(charts::MondPunkt(b.RaMond)), 0xFFC0C0C0u);
   const QPoint marker = charts::MondalterPunkt(b.Mondalter);
@@ -412,7 +419,7 @@ void TBTest::calculationMarksDialAndRing() {
   QCOMPARE(b.MondalterTage, 20);
   QVERIFY(b.TkGesichert);
   QVERIFY(!b.TbGesichert);
-  QCOMPARE(form->bitmap().size(), QSize(428, 428));
+  QCOMPARE(form->bitmap().size(), QSize(scheibe::kSize, scheibe::kSize));
 
   // A second calculation leaves one marker only, that of the second.
   calculate(QDate(2021, 11, 5), QTime(12, 0));
@@ -487,8 +494,9 @@ void TBTest::dayArcPlotsTheCapturedDay() {
   const QImage pristine = bitmap("Imagetb1");
   click("Tbsonne");
   QCOMPARE(control<QLabel>("OrtswahlBtn")->text(), QString());
-  QCOMPARE(bitmap("Imagetb1").pixel(30, 235), 0xFFDAA520u);
-  QCOMPARE(bitmap("Imagetb1").pixel(940, 258), 0xFFDAA520u);
+  const int lastColumn = tagbogen::kFirstColumn + tagbogen::kColumnStep * (tagbogen::kHours - 1);
+  QCOMPARE(bitmap("Imagetb1").pixel(tagbogen::kFirstColumn, 235), 0xFFDAA520u);
+  QCOMPARE(bitmap("Imagetb1").pixel(lastColumn, 258), 0xFFDAA520u);
   QCOMPARE(form->bitmap1(), pristine);
   click("Ksneu");
 
@@ -499,10 +507,11 @@ void TBTest::dayArcPlotsTheCapturedDay() {
   const QImage grid = bitmap("Imagetb1");
   const int rows[] = {232, 233, 232, 227, 221, 212, 203, 194, 185, 176, 168, 161, 157, 156,
                       157, 162, 169, 177, 186, 195, 204, 213, 221, 228, 232, 233, 231};
-  for (int dot = 0; dot < 27; ++dot) {
-    QCOMPARE(grid.pixel(30 + 35 * dot, rows[dot]), 0xFFDAA520u);
-    QCOMPARE(grid.pixel(30 + 35 * dot, rows[dot] - 7),
-             pristine.pixel(30 + 35 * dot, rows[dot] - 7));
+  static_assert(std::size(rows) == tagbogen::kHours);
+  for (int dot = 0; dot < tagbogen::kHours; ++dot) {
+    const int x = tagbogen::kFirstColumn + tagbogen::kColumnStep * dot;
+    QCOMPARE(grid.pixel(x, rows[dot]), 0xFFDAA520u);
+    QCOMPARE(grid.pixel(x, rows[dot] - 7), pristine.pixel(x, rows[dot] - 7));
   }
   QVERIFY(qAbs(form->beobachtung().LST - 13.0979814083) < 1e-9);
   QCOMPARE(text("LstEdt"), lst);  // read-outs untouched

@@ -15,6 +15,7 @@
 
 #include "assets/pictures.h"
 #include "charts/tagbogen.h"
+#include "geometry/charts.h"
 #include "ink.h"
 #include "observation/beobachtung.h"
 #include "observation/berechnung.h"
@@ -46,7 +47,7 @@ std::vector<int> runCentres(int count, const std::function<bool(int)>& inked, in
 
 // Lines of the scale are 2 px wide; a run of 3 allows for one soft edge.
 constexpr int kLineWidthAtMost = 3;
-constexpr int kDegreesPerTick = 10;  // as the grid's labels +30°, +60°, +90° show
+constexpr int kDegreesPerTick = geometry::tagbogen::kDegreesPerTick;
 
 // The scale as the picture shows it.
 struct GridScale {

@@ -1,11 +1,12 @@
 // The three built-in pictures as the program loads them: size, opacity and the
 // geometry that the chart drawing relies on, checked by sampling pixels.
 //
-// TK and Mondphasen are placed in painter coordinates: pixel (i, j) covers the
-// square [i, i + 1) × [j, j + 1), so a point belongs to the pixel of its
-// floor. Tagbogen_D draws each line of its scale 2 px wide around a painter
-// coordinate, where the day arc's dots have their centres (its time axis fills
-// rows 194–195 around y = 195, its altitude axis columns 29–30 around x = 30).
+// The geometry is that of geometry/charts.h. TK and Mondphasen are placed in
+// painter coordinates: pixel (i, j) covers the square [i, i + 1) × [j, j + 1),
+// so a point belongs to the pixel of its floor. Tagbogen_D draws each line of
+// its scale 2 px wide around a painter coordinate, where the day arc's dots
+// have their centres (its time axis fills the two rows around the zero row,
+// its altitude axis the two columns around the first column).
 #include "assets/pictures.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include <ostream>
 #include <vector>
 
+#include "ephemeris/constants.h"
+#include "geometry/charts.h"
 #include "ink.h"
 
 namespace {
@@ -84,9 +87,12 @@ TEST_P(PictureTest, HasItsOwnSizeAndIsOpaqueEverywhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, PictureTest,
-                         testing::Values(PictureCase{u"TK", 428, 428},
-                                         PictureCase{u"Mondphasen", 400, 400},
-                                         PictureCase{u"Tagbogen_D", 1000, 400}));
+                         testing::Values(PictureCase{u"TK", geometry::himmelsscheibe::kSize,
+                                                     geometry::himmelsscheibe::kSize},
+                                         PictureCase{u"Mondphasen", geometry::mondring::kSize,
+                                                     geometry::mondring::kSize},
+                                         PictureCase{u"Tagbogen_D", geometry::tagbogen::kWidth,
+                                                     geometry::tagbogen::kHeight}));
 
 TEST(PictureLookupTest, UnknownNamesGiveANullImage) {
   for (const char16_t* name :
@@ -98,28 +104,36 @@ TEST(PictureLookupTest, UnknownNamesGiveANullImage) {
 TEST(PictureLookupTest, EachCallGivesAnIndependentCopy) {
   QImage painted = assets::picture(u"TK");
   painted.fill(Qt::black);
-  EXPECT_EQ(assets::picture(u"TK").pixel(212, 212), qRgba(255, 255, 255, 255));
+  EXPECT_EQ(assets::picture(u"TK").pixel(0, 0), qRgba(255, 255, 255, 255));
 }
 
 // ---------------------------------------------------------------- TK
 
-const QPointF kDialCentre(212, 212);
+namespace dial = geometry::himmelsscheibe;
 
-double hourAngle(double hours) { return 90.0 + 15.0 * hours; }
+const QPointF kDialCentre(dial::kCentre, dial::kCentre);
+
+double hourAngle(double hours) {
+  return dial::kZeroHourDegrees + ephemeris::constants::kDegreesPerHour * hours;
+}
 
 class SkyDialTest : public testing::Test {
  protected:
   QImage dial = assets::picture(u"TK");
 };
 
-// The centre disc holds the earth (radius 10), its label (167–257 × 230–250)
-// and the moon's dots (radius 48 ± 5): nothing else may be drawn there.
+// The centre disc holds the earth, its label and the moon's dots: nothing
+// else may be drawn there, up to 1.5 px inside the heavy circle around it.
 TEST_F(SkyDialTest, CentreDiscIsEmptyWhite) {
-  constexpr double kClearRadius = 73.5;
+  constexpr double kClearRadius = 73.5;  // 1.3 px inside the heavy circle around it
+  const double labelCorner =
+      std::hypot(dial::kLabelLeft - dial::kCentre, dial::kLabelBottom - dial::kCentre);
+  ASSERT_LT(labelCorner, kClearRadius) << "the label lies inside the disc";
+  ASSERT_LT(dial::kMoonRadius + dial::kDotRadius, kClearRadius) << "so do the moon's dots";
   int marked = 0;
   for (int y = 0; y < dial.height(); ++y)
     for (int x = 0; x < dial.width(); ++x)
-      if (std::hypot(x + 0.5 - 212, y + 0.5 - 212) < kClearRadius)
+      if (std::hypot(x + 0.5 - dial::kCentre, y + 0.5 - dial::kCentre) < kClearRadius)
         marked += dial.pixel(x, y) != qRgba(255, 255, 255, 255);
   EXPECT_EQ(marked, 0);
 }
@@ -156,17 +170,20 @@ TEST_P(SkyDialRingTest, CircleIsInkedAllRound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rings, SkyDialRingTest,
-    testing::Values(RingCase{199.6, true, "outer border"}, RingCase{180.5, false, "hour circle"},
-                    RingCase{154.4, false, "inner circle of the constellation ring"},
-                    RingCase{124.7, true, "heavy circle inside the sun-entry ring"},
-                    RingCase{103.4, false, "inner circle of the sign ring"},
-                    RingCase{76.8, true, "heavy circle around the centre"}));
+    testing::Values(
+        RingCase{dial::kBorderRadius, true, "outer border"},
+        RingCase{dial::kHourCircleRadius, false, "hour circle"},
+        RingCase{dial::kConstellationInnerRadius, false, "inner circle of the constellation ring"},
+        RingCase{dial::kSunEntryInnerRadius, true, "heavy circle inside the sun-entry ring"},
+        RingCase{dial::kSignInnerRadius, false, "inner circle of the sign ring"},
+        RingCase{dial::kSignDateInnerRadius, true, "heavy circle around the centre"}));
 
 // The ink of each heavy circle is centred on its radius about (212, 212): a
 // circle drawn off centre or at another radius moves its ink along the rays.
 TEST_F(SkyDialTest, HeavyCirclesAreCentredOnTheDial) {
   constexpr double kWindow = 3.5, kTolerance = 0.5;
-  for (double radius : {199.6, 124.7, 76.8}) {
+  for (double radius :
+       {dial::kBorderRadius, dial::kSunEntryInnerRadius, dial::kSignDateInnerRadius}) {
     for (double angle : kClearAngles) {
       double ink = 0, moment = 0;
       for (double r = radius - kWindow; r <= radius + kWindow; r += 0.05) {
@@ -180,7 +197,8 @@ TEST_F(SkyDialTest, HeavyCirclesAreCentredOnTheDial) {
 }
 
 TEST_F(SkyDialTest, HourTicksStandOutwardEveryFifteenDegrees) {
-  constexpr double kTickMiddle = 183.5;  // ticks run from 180.5 to about 184.5
+  // A pixel inside the outer end of the ticks.
+  constexpr double kTickMiddle = dial::kHourCircleRadius + dial::kHourTickLength - 1.0;
   for (int hour = 0; hour < 24; ++hour) {
     EXPECT_LT(
         darkestOnRay(dial, kDialCentre, hourAngle(hour), kTickMiddle - 0.5, kTickMiddle + 0.5),
@@ -192,44 +210,36 @@ TEST_F(SkyDialTest, HourTicksStandOutwardEveryFifteenDegrees) {
   }
 }
 
-struct BoundaryCase {
-  double hours;
-  const char* date;  // printed beside the symbol
-  friend std::ostream& operator<<(std::ostream& os, const BoundaryCase& c) { return os << c.date; }
-};
-
-class SunSymbolTest : public testing::TestWithParam<BoundaryCase> {
+// The boundaries where the sun enters each constellation (Widder, Stier, …).
+class SunSymbolTest : public testing::TestWithParam<double> {
  protected:
   QImage dial = assets::picture(u"TK");
 };
 
-// The program paints the sun at radius 146: it lands on the symbols, which
-// must cover radius 146 to 149 at every constellation boundary.
-TEST_P(SunSymbolTest, SymbolCoversRadius146To149AtTheBoundary) {
-  const double angle = hourAngle(GetParam().hours);
-  for (double r = 146.0; r <= 149.0; r += 0.5)
+// The program paints the sun on its circle: it lands on the symbols, which
+// must cover that radius and 3 px outward at every constellation boundary.
+TEST_P(SunSymbolTest, SymbolCoversTheSunsCircleAtTheBoundary) {
+  const double angle = hourAngle(GetParam());
+  for (double r = dial::kSunRadius; r <= dial::kSunRadius + 3.0; r += 0.5)
     EXPECT_LT(darkestOnRay(dial, kDialCentre, angle, r - 0.5, r + 0.5), kInk) << "r " << r;
 }
 
-// Sun-entry dates and boundaries from the constellation table of the dial.
 INSTANTIATE_TEST_SUITE_P(Boundaries, SunSymbolTest,
-                         testing::Values(BoundaryCase{1.7, "18.4."}, BoundaryCase{3.3, "13.5."},
-                                         BoundaryCase{5.9, "21.6."}, BoundaryCase{7.85, "20.7."},
-                                         BoundaryCase{9.1, "10.8."}, BoundaryCase{11.25, "16.9."},
-                                         BoundaryCase{14.1, "30.10."}, BoundaryCase{15.6, "22.11."},
-                                         BoundaryCase{16.3, "29.11."}, BoundaryCase{17.7, "18.12."},
-                                         BoundaryCase{20.2, "19.1."}, BoundaryCase{22.05, "16.2."},
-                                         BoundaryCase{23.5, "12.3."}));
+                         testing::ValuesIn(dial::kConstellationBoundaries));
 
-// Between the boundaries the sun's dot (radius 5 at radius 146) lies on clean
-// paper. The hours are the middles of the constellation sectors; mirrored
-// about the 0h–12h line several would land on a symbol, so this also checks
-// that the hours run counter-clockwise.
+// Between the boundaries the sun's dot lies on clean paper. The hours are the
+// middles of the constellation sectors; mirrored about the 0h–12h line several
+// would land on a symbol, so this also checks that the hours run
+// counter-clockwise.
 TEST_F(SkyDialTest, SunCircleIsClearBetweenTheSymbols) {
-  constexpr double kDotRadius = 5.0;
-  for (double hours :
-       {2.5, 4.6, 6.875, 8.475, 10.175, 12.675, 14.85, 15.95, 17.0, 18.95, 21.125, 22.775, 0.6}) {
-    const QPointF dot = polar(kDialCentre, 146.0, hourAngle(hours));
+  constexpr double kDotRadius = dial::kDotRadius;
+  const auto& boundaries = dial::kConstellationBoundaries;
+  for (std::size_t i = 0; i < boundaries.size(); ++i) {
+    const double next = i + 1 < boundaries.size()
+                            ? boundaries[i + 1]
+                            : boundaries[0] + ephemeris::constants::kHoursPerDay;
+    const double hours = (boundaries[i] + next) / 2;
+    const QPointF dot = polar(kDialCentre, dial::kSunRadius, hourAngle(hours));
     for (double dy = -kDotRadius; dy <= kDotRadius; dy += 1) {
       for (double dx = -kDotRadius; dx <= kDotRadius; dx += 1) {
         if (dx * dx + dy * dy <= kDotRadius * kDotRadius) {
@@ -242,18 +252,23 @@ TEST_F(SkyDialTest, SunCircleIsClearBetweenTheSymbols) {
 
 // ---------------------------------------------------------------- Mondphasen
 
-const QPointF kRingCentre(200, 200);
-constexpr double kMarkerRadius = 146;
+namespace moons = geometry::mondring;
+
+const QPointF kRingCentre(moons::kCentre, moons::kCentre);
 
 enum class Lit { None, Right, Left, Both };
 
 struct PhaseCase {
-  double angleDeg;
-  QPointF centre;
-  double diameter;
+  int index;  // in the ring's phases, counter-clockwise from the new moon
   Lit lit;
   const char* phase;
   friend std::ostream& operator<<(std::ostream& os, const PhaseCase& c) { return os << c.phase; }
+  double angleDeg() const { return moons::kPhases[std::size_t(index)].degrees; }
+  QPointF centre() const {
+    const geometry::Disc& disc = moons::kPhases[std::size_t(index)].disc;
+    return {disc.x, disc.y};
+  }
+  double diameter() const { return moons::kPhases[std::size_t(index)].disc.diameter; }
 };
 
 class MoonPhaseTest : public testing::TestWithParam<PhaseCase> {
@@ -261,14 +276,14 @@ class MoonPhaseTest : public testing::TestWithParam<PhaseCase> {
   QImage ring = assets::picture(u"Mondphasen");
 };
 
-// The marker of a moon age falls at radius 146 in the direction of its phase:
-// that point lies on the phase's disc, which is not black there (earthshine
-// shows even the new moon and the night sides faintly).
+// The marker of a moon age falls on the marker's circle in the direction of
+// its phase: that point lies on the phase's disc, which is not black there
+// (earthshine shows even the new moon and the night sides faintly).
 TEST_P(MoonPhaseTest, MarkerPointLiesOnTheDisc) {
   const PhaseCase& c = GetParam();
-  const QPointF marker = polar(kRingCentre, kMarkerRadius, c.angleDeg);
-  const QPointF offset = marker - c.centre;
-  EXPECT_LT(std::hypot(offset.x(), offset.y()), c.diameter / 2 - 1);
+  const QPointF marker = polar(kRingCentre, moons::kMarkerRadius, c.angleDeg());
+  const QPointF offset = marker - c.centre();
+  EXPECT_LT(std::hypot(offset.x(), offset.y()), c.diameter() / 2 - 1);
   const QRgb at = pixelAt(ring, marker);
   EXPECT_GE(std::max({qRed(at), qGreen(at), qBlue(at)}), 12) << "pixel is black";
 }
@@ -277,12 +292,12 @@ TEST_P(MoonPhaseTest, MarkerPointLiesOnTheDisc) {
 // of the radius left and right of the centre, within the thinnest crescent.
 TEST_P(MoonPhaseTest, LitFromTheRightSide) {
   const PhaseCase& c = GetParam();
-  const double radius = c.diameter / 2;
+  const double radius = c.diameter() / 2;
   auto strip = [&](double side) {
     double sum = 0;
     int n = 0;
     for (double dy = -0.3 * radius; dy <= 0.3 * radius; dy += 1, ++n)
-      sum += luminance(pixelAt(ring, c.centre + QPointF(side * 0.9 * radius, dy)));
+      sum += luminance(pixelAt(ring, c.centre() + QPointF(side * 0.9 * radius, dy)));
     return sum / n;
   };
   const double left = strip(-1), right = strip(1);
@@ -307,25 +322,24 @@ TEST_P(MoonPhaseTest, LitFromTheRightSide) {
   }
 }
 
-// Disc centres and diameters on the ring; waxing phases are lit from
-// the right, waning ones from the left.
-INSTANTIATE_TEST_SUITE_P(
-    Phases, MoonPhaseTest,
-    testing::Values(PhaseCase{0, {340.5, 200.5}, 89, Lit::None, "new moon"},
-                    PhaseCase{45, {298.5, 89}, 89, Lit::Right, "waxing crescent"},
-                    PhaseCase{90, {193.5, 50}, 88, Lit::Right, "first quarter"},
-                    PhaseCase{135, {98, 89.5}, 100, Lit::Right, "waxing gibbous"},
-                    PhaseCase{180, {55, 199}, 103, Lit::Both, "full moon"},
-                    PhaseCase{225, {99.5, 310}, 97, Lit::Left, "waning gibbous"},
-                    PhaseCase{270, {192.5, 349.5}, 90, Lit::Left, "last quarter"},
-                    PhaseCase{315, {297, 313}, 88, Lit::Left, "waning crescent"}));
+// The phases in the ring's order; waxing phases are lit from the right,
+// waning ones from the left.
+INSTANTIATE_TEST_SUITE_P(Phases, MoonPhaseTest,
+                         testing::Values(PhaseCase{0, Lit::None, "new moon"},
+                                         PhaseCase{1, Lit::Right, "waxing crescent"},
+                                         PhaseCase{2, Lit::Right, "first quarter"},
+                                         PhaseCase{3, Lit::Right, "waxing gibbous"},
+                                         PhaseCase{4, Lit::Both, "full moon"},
+                                         PhaseCase{5, Lit::Left, "waning gibbous"},
+                                         PhaseCase{6, Lit::Left, "last quarter"},
+                                         PhaseCase{7, Lit::Left, "waning crescent"}));
 
-TEST(MoonRingTest, NewMoonIsRingedInLightBlueAtRadius44_5) {
+TEST(MoonRingTest, NewMoonIsRingedInLightBlue) {
   const QImage ring = assets::picture(u"Mondphasen");
-  const QPointF centre(340.5, 200.5);
+  const QPointF centre(moons::kPhases[0].disc.x, moons::kPhases[0].disc.y);
   for (int k = 0; k < 24; ++k) {
     const double angle = 15.0 * k;
-    const QRgb on = pixelAt(ring, polar(centre, 44.5, angle));
+    const QRgb on = pixelAt(ring, polar(centre, moons::kNewMoonRingRadius, angle));
     EXPECT_GT(qBlue(on), 120) << "angle " << angle;
     EXPECT_GT(qBlue(on) - qRed(on), 80) << "angle " << angle;
     EXPECT_GT(qGreen(on), 60) << "angle " << angle;
@@ -345,11 +359,15 @@ TEST(MoonRingTest, BackgroundIsBlackBetweenTheDiscs) {
 
 TEST(MoonRingTest, EarthSitsInTheMiddleOnAVeryDarkSquare) {
   const QImage ring = assets::picture(u"Mondphasen");
-  const QRgb earth = ring.pixel(192, 202);
+  const QPoint middle(static_cast<int>(moons::kEarth.x), static_cast<int>(moons::kEarth.y));
+  const QRgb earth = ring.pixel(middle);
   EXPECT_GT(std::max({qRed(earth), qGreen(earth), qBlue(earth)}), 40);
-  // The square, about 86 × 92 px about (192, 202): its corners are very dark
-  // but not the black of space.
-  for (QPoint corner : {QPoint(152, 159), QPoint(232, 159), QPoint(152, 245), QPoint(232, 245)}) {
+  // The square about the earth: 3 px inside its corners it is very dark but
+  // not the black of space.
+  const QPoint inside(static_cast<int>(moons::kBackdropWidth / 2) - 3,
+                      static_cast<int>(moons::kBackdropHeight / 2) - 3);
+  for (QPoint corner : {middle - inside, middle + inside, middle + QPoint(inside.x(), -inside.y()),
+                        middle + QPoint(-inside.x(), inside.y())}) {
     const QRgb c = ring.pixel(corner);
     EXPECT_LT(luminance(c), 30) << corner.x() << "," << corner.y();
     EXPECT_NE(c, qRgba(0, 0, 0, 255)) << corner.x() << "," << corner.y();
@@ -359,16 +377,18 @@ TEST(MoonRingTest, EarthSitsInTheMiddleOnAVeryDarkSquare) {
 // ---------------------------------------------------------------- Tagbogen_D
 
 // The day arc plots hour k (0 to 26 after 0 h of the captured date) at
-// x = 30 + 35·k and altitude a at y = 195 − a: the centres of its dots, in
-// painter coordinates. Every line of the grid's scale is 2 px wide with its
-// coordinate between its two pixels: the line at c fills pixels c − 1 and c.
-constexpr int kZeroHourColumn = 30;
-constexpr int kPxPerHour = 35;
-constexpr int kZeroDegreeRow = 195;
-constexpr int kLastHour = 26;  // 2 h of the next day
+// column kZeroHourColumn + kPxPerHour·k and altitude a at row
+// kZeroDegreeRow − a: the centres of its dots, in painter coordinates. Every
+// line of the grid's scale is 2 px wide with its coordinate between its two
+// pixels: the line at c fills pixels c − 1 and c.
+namespace arc = geometry::tagbogen;
+constexpr int kZeroHourColumn = arc::kFirstColumn;
+constexpr int kPxPerHour = arc::kColumnStep;
+constexpr int kZeroDegreeRow = arc::kZeroRow;
+constexpr int kLastHour = arc::kHours - 1;  // 2 h of the next day
 
-int hourColumn(int hour) { return kZeroHourColumn + kPxPerHour * hour; }
-int altitudeRow(int degrees) { return kZeroDegreeRow - degrees; }
+constexpr int hourColumn(int hour) { return kZeroHourColumn + kPxPerHour * hour; }
+constexpr int altitudeRow(int degrees) { return kZeroDegreeRow - degrees; }
 
 enum class Ink { DarkGrey, Dark, Brown, Red, MidGrey };
 
@@ -401,8 +421,10 @@ class DayArcGridTest : public testing::Test {
 };
 
 TEST_F(DayArcGridTest, LightGreyMarginAroundTheFrame) {
-  for (QPoint p : {QPoint(1, 1), QPoint(998, 1), QPoint(1, 398), QPoint(998, 398), QPoint(500, 4),
-                   QPoint(500, 395), QPoint(1, 200), QPoint(996, 200)}) {
+  const int right = arc::kWidth - 2, bottom = arc::kHeight - 2;
+  for (QPoint p : {QPoint(1, 1), QPoint(right, 1), QPoint(1, bottom), QPoint(right, bottom),
+                   QPoint(500, arc::kFrameTop - 3), QPoint(500, arc::kFrameBottom + 3),
+                   QPoint(1, 200), QPoint(arc::kFrameRight + 3, 200)}) {
     const QRgb c = grid.pixel(p);
     EXPECT_NEAR(qRed(c), 237, 4) << p.x() << "," << p.y();
     EXPECT_NEAR(qGreen(c), 237, 4) << p.x() << "," << p.y();
@@ -410,13 +432,17 @@ TEST_F(DayArcGridTest, LightGreyMarginAroundTheFrame) {
   }
 }
 
-// The frame: 2 px wide, outer corners (3, 7) and (993, 392).
+// The frame: 2 px wide inside its outer corners.
 TEST_F(DayArcGridTest, FrameIsTwoPixelsWide) {
+  static_assert(arc::kFrameWidth == 2);
   for (int x : {10, 500, 990})
-    for (int y : {7, 8, 391, 392}) EXPECT_TRUE(inked(x, y, Ink::Dark)) << x << "," << y;
+    for (int y : {arc::kFrameTop, arc::kFrameTop + 1, arc::kFrameBottom - 1, arc::kFrameBottom})
+      EXPECT_TRUE(inked(x, y, Ink::Dark)) << x << "," << y;
   for (int y : {20, 200, 380})
-    for (int x : {3, 4, 992, 993}) EXPECT_TRUE(inked(x, y, Ink::Dark)) << x << "," << y;
-  for (QPoint p : {QPoint(500, 6), QPoint(500, 393), QPoint(2, 200), QPoint(994, 200)})
+    for (int x : {arc::kFrameLeft, arc::kFrameLeft + 1, arc::kFrameRight - 1, arc::kFrameRight})
+      EXPECT_TRUE(inked(x, y, Ink::Dark)) << x << "," << y;
+  for (QPoint p : {QPoint(500, arc::kFrameTop - 1), QPoint(500, arc::kFrameBottom + 1),
+                   QPoint(arc::kFrameLeft - 1, 200), QPoint(arc::kFrameRight + 1, 200)})
     EXPECT_FALSE(inked(p.x(), p.y(), Ink::Dark)) << "outside " << p.x() << "," << p.y();
 }
 
@@ -508,48 +534,48 @@ TEST_P(DayArcScaleLineTest, EndsWhereTheGridSays) {
   EXPECT_FALSE(inkedAt(c.before, -1) || inkedAt(c.before, 0)) << "before " << c.before;
 }
 
-// Where the chart puts 0 h, 0°, +90° and −90°; the axes run to arrow tips at
-// column 969 and row 26.
+// Where the chart puts 0 h, 0°, +90° and −90°; the axes run into their
+// arrow heads, whose tips stand clear of the shafts.
 INSTANTIATE_TEST_SUITE_P(
     Lines, DayArcScaleLineTest,
     testing::Values(ScaleLineCase{Qt::Vertical,
                                   kZeroHourColumn,
                                   {60, 100, 200, 300, 370},
-                                  375,
-                                  378,
-                                  30,
-                                  23,
+                                  arc::kAltitudeAxisBottom,
+                                  arc::kAltitudeAxisBottom + 3,
+                                  arc::kAltitudeArrowTip + 4,
+                                  arc::kAltitudeArrowTip - 3,
                                   Ink::Brown,
                                   "altitude axis: 0 h, the dots' first column"},
                     ScaleLineCase{Qt::Horizontal,
                                   kZeroDegreeRow,
                                   {40, 315, 600, 945},
-                                  966,
-                                  972,
-                                  27,
-                                  22,
+                                  arc::kTimeArrowTip - 4,
+                                  arc::kTimeArrowTip + 2,
+                                  arc::kTimeAxisLeft + 1,
+                                  arc::kTimeAxisLeft - 4,
                                   Ink::DarkGrey,
                                   "time axis: 0 deg"},
                     ScaleLineCase{Qt::Horizontal,
-                                  altitudeRow(90),
+                                  altitudeRow(arc::kLimitDegrees),
                                   {40, 300, 600, 900},
-                                  968,
-                                  975,
-                                  26,
-                                  22,
+                                  arc::kLimitLineRight,
+                                  arc::kLimitLineRight + 7,
+                                  arc::kLimitLineLeft,
+                                  arc::kLimitLineLeft - 4,
                                   Ink::Dark,
                                   "+90 deg line"},
                     ScaleLineCase{Qt::Horizontal,
-                                  altitudeRow(-90),
+                                  altitudeRow(-arc::kLimitDegrees),
                                   {40, 300, 600, 900},
-                                  968,
-                                  975,
-                                  26,
-                                  22,
+                                  arc::kLimitLineRight,
+                                  arc::kLimitLineRight + 7,
+                                  arc::kLimitLineLeft,
+                                  arc::kLimitLineLeft - 4,
                                   Ink::Dark,
                                   "-90 deg line"}));
 
-// Hours 1 to 26: hour k of the plot at x = 30 + 35·k.
+// Hours 1 to 26: hour k of the plot in its column.
 class DayArcHourTest : public DayArcGridTest, public testing::WithParamInterface<int> {};
 
 TEST_P(DayArcHourTest, TickCrossesTheTimeAxisOnTheHoursColumn) {
@@ -592,27 +618,29 @@ class DayArcAltitudeTickTest : public DayArcGridTest, public testing::WithParamI
 TEST_P(DayArcAltitudeTickTest, TickStandsOnTheRowOfItsAltitude) {
   const int degrees = GetParam();
   const int y = altitudeRow(degrees);
-  for (int x : {kZeroHourColumn - 6, kZeroHourColumn - 5}) {
+  constexpr int kTickEnd = kZeroHourColumn - arc::kTickHalfLength;
+  for (int x : {kTickEnd, kTickEnd + 1}) {
     EXPECT_TRUE(inked(x, y - 1, Ink::Brown)) << degrees << "° at x " << x;
     EXPECT_TRUE(inked(x, y, Ink::Brown)) << degrees << "° at x " << x;
     EXPECT_FALSE(inked(x, y - 2, Ink::Brown)) << degrees << "° at x " << x;
     EXPECT_FALSE(inked(x, y + 1, Ink::Brown)) << degrees << "° at x " << x;
     EXPECT_FALSE(inked(x, y - 5, Ink::Brown)) << degrees + 5 << "°";
   }
-  EXPECT_FALSE(inked(kZeroHourColumn - 7, y, Ink::Brown)) << degrees << "°: 6 px long";
+  EXPECT_FALSE(inked(kTickEnd - 1, y, Ink::Brown)) << degrees << "°: no longer than its half";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTenDegrees, DayArcAltitudeTickTest,
-                         testing::Values(-90, -80, -70, -60, -50, -40, -30, -20, -10, 0, 10, 20, 30,
-                                         40, 50, 60, 70, 80, 90));
+                         testing::Range(-arc::kLimitDegrees, arc::kLimitDegrees + 1,
+                                        arc::kDegreesPerTick));
 
-// Midnight at the end of the captured date, 24 h at x = 870: a grey dashed
-// line between the ±90° lines, broken at the axis and the hour labels.
+// Midnight at the end of the captured date, 24 h: a grey dashed line between
+// the ±90° lines, broken at the axis and the hour labels.
 TEST_F(DayArcGridTest, MidnightLineIsGreyAndDashed) {
   const int x = hourColumn(24);
   const struct {
     int top, bottom;
-  } stretches[] = {{altitudeRow(90) + 1, kZeroDegreeRow - 7}, {240, altitudeRow(-90) - 2}};
+  } stretches[] = {{altitudeRow(arc::kLimitDegrees) + 1, kZeroDegreeRow - 7},
+                   {240, altitudeRow(-arc::kLimitDegrees) - 2}};
   for (const auto& s : stretches) {
     int dashed = 0;
     for (int y = s.top; y <= s.bottom; ++y) {
@@ -624,13 +652,13 @@ TEST_F(DayArcGridTest, MidnightLineIsGreyAndDashed) {
     EXPECT_GT(dashed, rows / 3) << "rows " << s.top << " to " << s.bottom;
     EXPECT_LT(dashed, 2 * rows / 3) << "rows " << s.top << " to " << s.bottom;
   }
-  for (int y : {altitudeRow(90) - 4, altitudeRow(-90) + 4})
+  for (int y : {altitudeRow(arc::kLimitDegrees) - 4, altitudeRow(-arc::kLimitDegrees) + 4})
     EXPECT_FALSE(inked(x, y, Ink::MidGrey)) << "beyond the ±90° lines, row " << y;
 }
 
 // Labels of altitude: one column at the right edge, above the line of a
 // positive altitude and below that of a negative one, right of the last
-// hour's dots (x = 940 ± 5), so that no dot covers them.
+// hour's dots, so that no dot covers them.
 struct AltitudeLabelCase {
   int degrees;
   Ink ink;
@@ -647,7 +675,8 @@ TEST_P(DayArcAltitudeLabelTest, StandsBesideItsLineRightOfTheLastDot) {
   const AltitudeLabelCase& c = GetParam();
   const int y = altitudeRow(c.degrees);
   const int top = c.degrees > 0 ? y - 26 : y + 2, bottom = c.degrees > 0 ? y - 3 : y + 25;
-  constexpr int kLastDotRight = 944, kPaperRight = 991;
+  constexpr int kLastDotRight = hourColumn(kLastHour) + arc::kDotRadius - 1;
+  constexpr int kPaperRight = arc::kFrameRight - arc::kFrameWidth;
   EXPECT_GT(count(QRect(QPoint(kLastDotRight + 1, top), QPoint(kPaperRight, bottom)), c.ink), 40);
   for (int row = top; row <= bottom; ++row)
     for (int x = kLastDotRight - 20; x <= kLastDotRight; ++x)

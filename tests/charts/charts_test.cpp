@@ -11,7 +11,7 @@
 #include "charts/mondring.h"
 #include "charts/tagbogen.h"
 #include "charts/urbild.h"
-#include "ephemeris/ephemeris.h"
+#include "geometry/charts.h"
 #include "observation/beobachtung.h"
 #include "observation/berechnung.h"
 #include "observation/zeiterfassung.h"
@@ -23,10 +23,31 @@ using charts::claGoldenrod;
 using charts::claSilver;
 using charts::claYellow;
 
+namespace scheibe = geometry::himmelsscheibe;
+namespace arc = geometry::tagbogen;
+
 QImage Blank(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32);
   image.fill(Qt::white);
   return image;
+}
+
+// The angle units the markers are placed with come out of the ephemeris'
+// units as the very doubles the charts have always used.
+TEST(ChartGeometryTest, AngleUnitsAreTheChartsOwnDoubles) {
+  const struct {
+    double derived;
+    double used;
+    const char* why;
+  } rows[] = {
+      {scheibe::kRadiansPerHour, 0.2617993878, "15 cut degrees of 0.01745329252 rad per hour"},
+      {scheibe::kZeroHourAngle, 1.5707963267948966, "0 h straight up: pi/2, the true right angle"},
+      {geometry::mondring::kRadiansPerDay, 0.20943951024000002,
+       "12 cut degrees per day of moon age, a turn in 30 days"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(row.derived, row.used) << row.why;
+  }
 }
 
 struct DotCase {
@@ -40,7 +61,7 @@ class SonnenPunktTest : public testing::TestWithParam<DotCase> {};
 TEST_P(SonnenPunktTest, LiesWhereTheDialSaysAndIsPainted) {
   const DotCase& c = GetParam();
   EXPECT_EQ(charts::SonnenPunkt(c.hours), c.centre) << c.why;
-  QImage dial = Blank(428, 428);
+  QImage dial = Blank(scheibe::kSize, scheibe::kSize);
   std::int32_t x = 0, y = 0;
   charts::ZeichneHimmelsscheibe(dial, c.hours, 3.0, x, y);
   // Pixels on every side of the centre lie well inside the dot.
@@ -72,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Dial, MondPunktTest,
                                          DotCase{18.0, {260, 211}, "truncated as the sun's"}));
 
 TEST(HimmelsscheibeTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
-  QImage dial = Blank(428, 428);
+  QImage dial = Blank(scheibe::kSize, scheibe::kSize);
   std::int32_t markX = 0, markY = 0;
   charts::ZeichneHimmelsscheibe(dial, 2.5, 12.0, markX, markY);
   EXPECT_EQ(QPoint(markX, markY), QPoint(212, 260)) << "the moon's dot is painted last";
@@ -82,8 +103,8 @@ TEST(HimmelsscheibeTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
   EXPECT_EQ(dial.pixel(123, 96), claGoldenrod) << "sun dot";
   // The label "ERDE" is dark blue, inside its rectangle.
   int labelPixels = 0;
-  for (int y = 230; y < 250; ++y) {
-    for (int x = 167; x < 257; ++x) {
+  for (int y = scheibe::kLabelTop; y < scheibe::kLabelBottom; ++y) {
+    for (int x = scheibe::kLabelLeft; x < scheibe::kLabelRight; ++x) {
       labelPixels += dial.pixel(x, y) == claDarkblue ? 1 : 0;
     }
   }
@@ -101,7 +122,7 @@ class MondalterTest : public testing::TestWithParam<AgeCase> {};
 
 TEST_P(MondalterTest, MarkerCentreAndWholeDays) {
   const AgeCase& c = GetParam();
-  QImage ring(400, 400, QImage::Format_ARGB32);
+  QImage ring(geometry::mondring::kSize, geometry::mondring::kSize, QImage::Format_ARGB32);
   ring.fill(Qt::black);
   std::int32_t tage = -1, markX = 0, markY = 0;
   charts::ZeichneMondalter(ring, c.age, tage, markX, markY);
@@ -126,14 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Day-arc rows as the plot computes them, for a state left by a calculation.
 std::vector<int> TagbogenRows(observation::Beobachtung& b) {
-  QImage grid = Blank(1000, 400);
+  QImage grid = Blank(arc::kWidth, arc::kHeight);
   charts::ZeichneTagbogen(grid, b);
   std::vector<int> rows;
   for (int dot = 0; dot < charts::kTagbogenPunkte; ++dot) {
-    const int x = 30 + 35 * dot;
+    const int x = arc::kFirstColumn + arc::kColumnStep * dot;
     // Rows y - 4 to y + 3 lie wholly inside a dot centred on row y.
     int first = -1, last = -1;
-    for (int y = 0; y < 400; ++y) {
+    for (int y = 0; y < arc::kHeight; ++y) {
       if (grid.pixel(x, y) == claGoldenrod) {
         first = first < 0 ? y : first;
         last = y;

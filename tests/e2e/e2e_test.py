@@ -10,7 +10,10 @@ is showing, and the chart markers in a screenshot of the X server. A second
 run under GNOME's dark theme reads the texts' contrast off the screenshot; a
 third starts the program in a headless Weston session as a Wayland client.
 
-    /usr/bin/python3 e2e_test.py build/app/zenitrion
+    /usr/bin/python3 e2e_test.py build/app/zenitrion build/tests/e2e/chart_geometry.json
+
+The second file holds the chart geometry (geometry/charts.h), written by the
+build.
 
 Needs Debian's python3 with python3-pyatspi and python3-xlib, and Xvfb,
 dbus-daemon, at-spi2-core, xdotool, ImageMagick's import, Weston, Qt's
@@ -19,6 +22,7 @@ per check and closes with "N passed, M failed"; exits non-zero on a failure.
 """
 import collections
 import ctypes
+import json
 import math
 import os
 import re
@@ -438,6 +442,18 @@ def looks_dark(name):
     return (f"{name!r} is dark", "dark", read)
 
 
+# The charts' geometry as the build writes it from geometry/charts.h: picture
+# sizes, centres, radii, angle units and the day arc's columns.
+def read_geometry():
+    if len(sys.argv) != 3:
+        sys.exit("usage: e2e_test.py PATH/TO/zenitrion PATH/TO/chart_geometry.json")
+    with open(sys.argv[2]) as f:
+        return json.load(f)
+
+
+GEOMETRY = read_geometry()
+DIAL, MOON_RING, GRID = GEOMETRY["sky_dial"], GEOMETRY["moon_ring"], GEOMETRY["day_arc"]
+
 # Markers: picture coordinates mapped onto the screen through the control's
 # extents. A marker is a disc centred on the corner of its centre pixel; scaled
 # down smoothly, its core keeps the exact colour and its rim is blended.
@@ -446,9 +462,9 @@ COLOUR_TOLERANCE = 8  # per channel
 SEARCH_RADIUS = 6  # screen pixels: more than the largest marker's radius, 4.2
 PLACE_TOLERANCE = 1.0  # screen pixels between the core's centre and the expected
 # The charts: what the report calls them, their accessible names, picture sizes.
-SKY_DIAL = ("sky dial", "Himmelsscheibe mit Sonne und Mond", (428, 428))
-RING = ("moon-phase ring", "Mondphasen mit Mondalter", (400, 400))
-DAY_ARC = ("day-arc grid", "Tagbogen der Sonne", (1000, 400))
+SKY_DIAL = ("sky dial", "Himmelsscheibe mit Sonne und Mond", tuple(DIAL["size"]))
+RING = ("moon-phase ring", "Mondphasen mit Mondalter", tuple(MOON_RING["size"]))
+DAY_ARC = ("day-arc grid", "Tagbogen der Sonne", tuple(GRID["size"]))
 
 
 def _round(value):  # Qt's qRound and std::round for the positive values here
@@ -500,21 +516,23 @@ def markers(what, chart, points, colour, present=True):
             "as expected", read)
 
 
-def dial_point(ra, radius):  # sun (radius 146) or moon (48) on the sky dial
-    e = ra * 0.2617993878 + 1.5707963267948966
-    return (int(212 + radius * math.cos(e)), int(212 - radius * math.sin(e)))
+def dial_point(ra, radius):  # sun or moon on the sky dial
+    e = ra * DIAL["radians_per_hour"] + DIAL["zero_hour_angle"]
+    centre = DIAL["centre"]
+    return (int(centre + radius * math.cos(e)), int(centre - radius * math.sin(e)))
 
 
 def ring_point(age):  # the moon-age marker on the moon-phase ring
-    a = age * 0.20943951024000002
-    return (int(200 + 146 * math.cos(a)), int(200 - 146 * math.sin(a)))
+    a = age * MOON_RING["radians_per_day"]
+    centre, radius = MOON_RING["centre"], MOON_RING["marker_radius"]
+    return (int(centre + radius * math.cos(a)), int(centre - radius * math.sin(a)))
 
 
 # Start values (5.5.2018 21:02:52, Leipzig, MEZ): right ascensions of sun and
 # moon, hours, and the moon's age, days, as tests/observation/berechnung_test.cpp
 # expects them.
-SUN = [dial_point(2.857, 146)]
-MOON = [dial_point(19.516, 48)]
+SUN = [dial_point(2.857, DIAL["sun_radius"])]
+MOON = [dial_point(19.516, DIAL["moon_radius"])]
 AGE = [ring_point(20.395)]
 # "TB-Sonne" before any "Berechne" plots the day of MJD 0 at longitude and
 # latitude 0. Rows of its 27 hourly dots as worked out when the day arc was
@@ -524,7 +542,7 @@ AGE = [ring_point(20.395)]
 # culminates at about 67 degrees: row 128.
 DAY_ROWS = [235, 247, 257, 261, 257, 248, 235, 222, 208, 195, 181, 167, 154, 142, 132, 128,
             132, 142, 154, 167, 181, 195, 209, 222, 235, 248, 258]
-DOTS = [(30 + 35 * k, row) for k, row in enumerate(DAY_ROWS)]
+DOTS = [(GRID["first_column"] + GRID["column_step"] * k, row) for k, row in enumerate(DAY_ROWS)]
 
 # One run of the program, row by row: (what, actions, checks). Read-out texts
 # for the start values as tests/app/tb_test.cpp's readOuts expects them.
@@ -725,7 +743,5 @@ def main():
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit("usage: e2e_test.py PATH/TO/zenitrion")
     BINARY = os.path.abspath(sys.argv[1])
     sys.exit(main())

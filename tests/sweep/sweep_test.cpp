@@ -15,6 +15,7 @@
 #include "charts/tagbogen.h"
 #include "ephemeris/constants.h"
 #include "ephemeris/ephemeris.h"
+#include "geometry/charts.h"
 #include "observation/berechnung.h"
 #include "observation/orte.h"
 #include "observation/zeiterfassung.h"
@@ -26,11 +27,12 @@ namespace chrono = std::chrono;
 
 using ephemeris::constants::kHoursPerDay;
 using ephemeris::constants::kSynodicMonth;
-constexpr int kMarkerHalf = 5;       // sky-dial dots, radius
-constexpr int kMoonMarkerHalf = 10;  // moon-age marker, radius
-const QRect kDial(0, 0, 428, 428);
-const QRect kRing(0, 0, 400, 400);
-const QRect kGrid(0, 0, 1000, 400);
+constexpr int kMarkerHalf = geometry::himmelsscheibe::kDotRadius;
+constexpr int kMoonMarkerHalf = geometry::mondring::kMarkerDotRadius;
+constexpr int kDayArcMarkerHalf = geometry::tagbogen::kDotRadius;
+const QRect kDial(0, 0, geometry::himmelsscheibe::kSize, geometry::himmelsscheibe::kSize);
+const QRect kRing(0, 0, geometry::mondring::kSize, geometry::mondring::kSize);
+const QRect kGrid(0, 0, geometry::tagbogen::kWidth, geometry::tagbogen::kHeight);
 
 // Checks texts against a pattern. Texts that recur (sidereal times,
 // altitudes, ages) are matched once each; unique ones every time.
@@ -127,7 +129,7 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
   }
   if (withDayArc) {
     for (const QPoint& centre : charts::TagbogenPunkte(b)) {
-      if (!Inside(kGrid, centre, kMarkerHalf)) return fail("day-arc dot");
+      if (!Inside(kGrid, centre, kDayArcMarkerHalf)) return fail("day-arc dot");
     }
     if (!std::isfinite(b.LST) || b.LST < 0.0 || b.LST > kHoursPerDay) return fail("day-arc LST");
   }
