@@ -13,9 +13,10 @@
 #include "charts/mondring.h"
 #include "charts/tagbogen.h"
 #include "charts/urbild.h"
-#include "ephemeris/ephemeris.h"
 #include "observation/berechnung.h"
+#include "observation/berechnungsdaten.h"
 #include "observation/markertexte.h"
+#include "observation/tagbogen.h"
 #include "observation/zeiterfassung.h"
 #include "ui_TB.h"
 
@@ -184,16 +185,14 @@ void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*
   charts::ZeichneHimmelsscheibe(dial, Ras, Ram, Beobachtung_.MarkX, Beobachtung_.MarkY);
   ui->Image1->setBitmap(dial);
 
-  const observation::Beobachtung& b = Beobachtung_;
-  const std::string separator = DecimalSeparator();
-  const QString herkunft = Text(observation::BerechnungsHerkunft(b));
+  const observation::HimmelsscheibenTexte texte =
+      observation::HimmelsscheibenMarker(Beobachtung_, Ras, Ram, DecimalSeparator());
+  const QString herkunft = Text(texte.herkunft);
   charts::Markerliste& marker = Himmelsscheibe_.marker;
   marker.neueGruppe();
-  marker.hinzufuegen(charts::SonnenPunkt(Ras), charts::kHimmelsPunktRadius,
-                     Text(observation::HimmelskoerperText("Sonne", Ras, b.DecSonne, separator)),
+  marker.hinzufuegen(charts::SonnenPunkt(Ras), charts::kHimmelsPunktRadius, Text(texte.sonne),
                      herkunft);
-  marker.hinzufuegen(charts::MondPunkt(Ram), charts::kHimmelsPunktRadius,
-                     Text(observation::HimmelskoerperText("Mond", Ram, b.DecMond, separator)),
+  marker.hinzufuegen(charts::MondPunkt(Ram), charts::kHimmelsPunktRadius, Text(texte.mond),
                      herkunft);
   Beschreibe(Himmelsscheibe_);
 }
@@ -202,17 +201,15 @@ void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*
 void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
   ui->MoonImg->setBitmap(ui->Moon2Img->bitmap());
   QImage ring = ui->MoonImg->bitmap();
-  charts::ZeichneMondalter(ring, age, Beobachtung_.MondalterTage, Beobachtung_.MarkX,
-                           Beobachtung_.MarkY);
+  Beobachtung_.MondalterTage = observation::GanzeTage(age);
+  charts::ZeichneMondalter(ring, age, Beobachtung_.MarkX, Beobachtung_.MarkY);
   ui->MoonImg->setBitmap(ring);
 
-  const observation::Beobachtung& b = Beobachtung_;
-  const double beleuchtung = ephemeris::MondBeleuchtung(b.RaSonne, b.DecSonne, b.RaMond, b.DecMond);
   charts::Markerliste& marker = Mondring_.marker;
   marker.leeren();
   marker.neueGruppe();
   marker.hinzufuegen(charts::MondalterPunkt(age), charts::kMondalterRadius,
-                     Text(observation::MondalterText(age, beleuchtung, DecimalSeparator())),
+                     Text(observation::MondringMarker(Beobachtung_, age, DecimalSeparator())),
                      QString());
   Beschreibe(Mondring_);
 }
@@ -241,18 +238,19 @@ void THeaderFooterwithNavigation::TbsonneClick() {
   app::RunGuarded(this, [this] {
     charts::SichereUrbild(ui->Imagetb1->bitmap(), Bitmap1, Beobachtung_.TbGesichert);
     ui->OrtswahlBtn->setText(Text(Beobachtung_.OrtName));
+    const observation::Tagbogen hoehen = observation::BerechneTagbogen(Beobachtung_);
     QImage grid = ui->Imagetb1->bitmap();
-    const auto punkte = charts::ZeichneTagbogen(grid, Beobachtung_);
+    const auto punkte = charts::ZeichneTagbogen(grid, hoehen);
     ui->Imagetb1->setBitmap(grid);
 
-    const std::string separator = DecimalSeparator();
-    const QString herkunft = Text(observation::TagbogenHerkunft(Beobachtung_));
+    const observation::TagbogenTexte texte =
+        observation::TagbogenMarker(Beobachtung_, hoehen, DecimalSeparator());
+    const QString herkunft = Text(texte.herkunft);
     charts::Markerliste& marker = Tagbogen_.marker;
     marker.neueGruppe();
-    for (int stunde = 0; stunde < charts::kTagbogenPunkte; ++stunde) {
-      const charts::TagbogenWert& punkt = punkte[static_cast<std::size_t>(stunde)];
-      marker.hinzufuegen(punkt.mitte, charts::kTagbogenPunktRadius,
-                         Text(observation::TagbogenText(stunde, punkt.hoehe, separator)), herkunft);
+    for (std::size_t stunde = 0; stunde < punkte.size(); ++stunde) {
+      marker.hinzufuegen(punkte[stunde], charts::kTagbogenPunktRadius, Text(texte.stunden[stunde]),
+                         herkunft);
     }
     Beschreibe(Tagbogen_);
   });

@@ -19,11 +19,9 @@ QPoint MondalterPunkt(double age) {
   return PunktAufKreis(age * geo::kRadiansPerDay, geo::kMarkerRadius, kCentre, kCentre);
 }
 
-void ZeichneMondalter(QImage& ring, double age, std::int32_t& mondalterTage, std::int32_t& markX,
-                      std::int32_t& markY) {
+void ZeichneMondalter(QImage& ring, double age, std::int32_t& markX, std::int32_t& markY) {
   QPainter painter(&ring);
   painter.setRenderHint(QPainter::Antialiasing);
-  mondalterTage = static_cast<std::int32_t>(age);
   const QPoint centre = MondalterPunkt(age);
   markX = centre.x();
   markY = centre.y();

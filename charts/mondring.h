@@ -19,12 +19,10 @@ inline constexpr int kMondalterRadius = geometry::mondring::kMarkerDotRadius;
 //   age  days (any value: the angle runs on around the circle)
 QPoint MondalterPunkt(double age);
 
-// Paints the yellow moon-age marker (diameter 20) onto the ring.
+// Paints the yellow moon-age marker onto the ring.
 //   ring  the moon-phase ring, already restored to its unmarked state
 //   age   moon age, days
-//   mondalterTage  (out) the age cut toward zero
 //   markX, markY   (out) centre of the marker
-void ZeichneMondalter(QImage& ring, double age, std::int32_t& mondalterTage, std::int32_t& markX,
-                      std::int32_t& markY);
+void ZeichneMondalter(QImage& ring, double age, std::int32_t& markX, std::int32_t& markY);
 
 }  // namespace charts

@@ -10,9 +10,11 @@ Berechnungsdaten ErstelleBerechnungsdaten(Beobachtung& b) {
   daten.datum = "Datum: " + to_string(b.Tag) + "." + to_string(b.Monat) + "." + to_string(b.Jahr);
   daten.zeit =
       "Zeit: " + to_string(b.Stunde) + ":" + to_string(b.Minute) + ":" + to_string(b.Sekunde);
-  b.MondalterTage = static_cast<std::int32_t>(b.Mondalter);
+  b.MondalterTage = GanzeTage(b.Mondalter);
   daten.mondalter = "Mondalter: " + to_string(b.MondalterTage);
   return daten;
 }
+
+std::int32_t GanzeTage(double age) { return static_cast<std::int32_t>(age); }
 
 }  // namespace observation

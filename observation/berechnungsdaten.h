@@ -2,6 +2,7 @@
 // age in whole days.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "observation/beobachtung.h"
@@ -18,5 +19,9 @@ struct Berechnungsdaten {
 // sets MondalterTage to the moon age cut toward zero. Numbers are plain
 // decimals without leading zeros.
 Berechnungsdaten ErstelleBerechnungsdaten(Beobachtung& b);
+
+// Whole days of a moon age, cut toward zero, as MondalterTage holds them.
+//   age  days, [0, 29.530588]
+std::int32_t GanzeTage(double age);
 
 }  // namespace observation

@@ -1,11 +1,11 @@
 #include "observation/markertexte.h"
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 #include "ephemeris/constants.h"
+#include "ephemeris/ephemeris.h"
 
 namespace observation {
 
@@ -13,7 +13,11 @@ namespace {
 
 using ephemeris::constants::kHoursPerDay;
 using ephemeris::constants::kMinutesPerHour;
+using ephemeris::constants::kSecondsPerHour;
 using ephemeris::constants::kSynodicMonth;
+
+constexpr long kSekundenProTag = 86400;
+constexpr long kSekundenProMinute = 60;
 
 constexpr std::array<std::string_view, 8> kPhasen{
     "Neumond",  "zunehmende Sichel", "erstes Viertel",  "zunehmender Mond",
@@ -39,9 +43,17 @@ std::string EineNachkommastelle(double value, std::string_view dezimaltrenner, b
 
 std::string ZweiStellen(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
-std::string DatumText(int tag, int monat, int jahr) {
-  return std::to_string(tag) + "." + std::to_string(monat) + "." + std::to_string(jahr);
+std::string DatumText(const ephemeris::Datum& datum) {
+  return std::to_string(datum.tag) + "." + std::to_string(datum.monat) + "." +
+         std::to_string(datum.jahr);
 }
+
+bool GleicherTag(const ephemeris::Datum& a, const ephemeris::Datum& b) {
+  return a.tag == b.tag && a.monat == b.monat && a.jahr == b.jahr;
+}
+
+// 0 h of the day-arc curve: the state's MJD cut toward zero.
+double KurvenBeginn(const Beobachtung& b) { return std::trunc(b.MJD); }
 
 }  // namespace
 
@@ -55,12 +67,28 @@ std::string HimmelskoerperText(std::string_view name, double ra, double dec,
 }
 
 std::string BerechnungsHerkunft(const Beobachtung& b) {
-  std::string text = DatumText(b.Tag, b.Monat, b.Jahr) + " " + std::to_string(b.Stunde) + ":" +
-                     ZweiStellen(b.Minute) + ":" + ZweiStellen(b.Sekunde);
+  // The time of day read back from the MJD lies within a few microseconds of
+  // the captured whole second, on either side: it is rounded, not cut.
+  ephemeris::Datum datum = ephemeris::KalenderDatum(b.MJD);
+  long sekunden = std::lround(datum.stunde * kSecondsPerHour);
+  if (sekunden >= kSekundenProTag) {
+    datum = ephemeris::KalenderDatum(std::floor(b.MJD) + 1.0);
+    sekunden -= kSekundenProTag;
+  }
+  const long minuten = sekunden / kSekundenProMinute;
+  std::string text = DatumText(datum) + " " + std::to_string(minuten / kSekundenProMinute) + ":" +
+                     ZweiStellen(static_cast<int>(minuten % kSekundenProMinute)) + ":" +
+                     ZweiStellen(static_cast<int>(sekunden % kSekundenProMinute));
   if (!b.OrtName.empty()) {
     text += ", " + b.OrtName;
   }
   return text;
+}
+
+HimmelsscheibenTexte HimmelsscheibenMarker(const Beobachtung& b, double ras, double ram,
+                                           std::string_view dezimaltrenner) {
+  return {HimmelskoerperText("Sonne", ras, b.DecSonne, dezimaltrenner),
+          HimmelskoerperText("Mond", ram, b.DecMond, dezimaltrenner), BerechnungsHerkunft(b)};
 }
 
 std::string_view PhasenName(double age) {
@@ -75,30 +103,42 @@ std::string MondalterText(double age, double beleuchtung, std::string_view dezim
          std::to_string(std::lround(beleuchtung * kProzent)) + " % beleuchtet";
 }
 
-std::string TagbogenText(int stunde, double hoehe, std::string_view dezimaltrenner) {
-  const int tage = static_cast<int>(stunde / static_cast<int>(kHoursPerDay));
-  std::string text = std::to_string(stunde % static_cast<int>(kHoursPerDay)) + " h";
-  if (tage > 0) {
+double MondBeleuchtung(const Beobachtung& b) {
+  return ephemeris::MondBeleuchtung(b.RaSonne, b.DecSonne, b.RaMond, b.DecMond);
+}
+
+std::string MondringMarker(const Beobachtung& b, double age, std::string_view dezimaltrenner) {
+  return MondalterText(age, MondBeleuchtung(b), dezimaltrenner);
+}
+
+std::string TagbogenText(int stunde, bool folgetag, double hoehe, std::string_view dezimaltrenner) {
+  std::string text = std::to_string(stunde) + " h";
+  if (folgetag) {
     text += " (+1 Tag)";
   }
   return text + ": Sonnenhöhe " + EineNachkommastelle(hoehe, dezimaltrenner, true) + "°";
 }
 
 std::string TagbogenHerkunft(const Beobachtung& b) {
-  namespace chrono = std::chrono;
-  std::string datum = DatumText(b.Tag, b.Monat, b.Jahr);
-  if (std::trunc(b.MJD) > b.MJD) {
-    // 0 h of the curve is the next day's midnight.
-    const chrono::year_month_day erfasst{chrono::year{b.Jahr}, chrono::month{b.Monat},
-                                         chrono::day{b.Tag}};
-    if (erfasst.ok()) {
-      const chrono::year_month_day naechster{chrono::sys_days{erfasst} + chrono::days{1}};
-      datum = DatumText(static_cast<int>(static_cast<unsigned>(naechster.day())),
-                        static_cast<int>(static_cast<unsigned>(naechster.month())),
-                        static_cast<int>(naechster.year()));
-    }
-  }
+  const std::string datum = DatumText(ephemeris::KalenderDatum(KurvenBeginn(b)));
   return b.OrtName.empty() ? datum : b.OrtName + ", " + datum;
+}
+
+TagbogenTexte TagbogenMarker(const Beobachtung& b, const Tagbogen& hoehen,
+                             std::string_view dezimaltrenner) {
+  constexpr int kStundenProTag = static_cast<int>(kHoursPerDay);
+  const double beginn = KurvenBeginn(b);
+  const ephemeris::Datum kurvenDatum = ephemeris::KalenderDatum(beginn);
+  TagbogenTexte texte;
+  for (int k = 0; k < kTagbogenStunden; ++k) {
+    // The date of hour k: the curve's date, or a day after it.
+    const ephemeris::Datum datum = ephemeris::KalenderDatum(beginn + k / kStundenProTag);
+    texte.stunden[static_cast<std::size_t>(k)] =
+        TagbogenText(k % kStundenProTag, !GleicherTag(datum, kurvenDatum),
+                     hoehen[static_cast<std::size_t>(k)], dezimaltrenner);
+  }
+  texte.herkunft = TagbogenHerkunft(b);
+  return texte;
 }
 
 }  // namespace observation

@@ -76,6 +76,8 @@ class LegibilityTest : public QObject {
   void markerReachAndTheLastPaintedWins();
   void ksNeuForgetsTheMarkers();
   void chartDescriptionsListTheMarkers();
+  void dayArcIsDatedInTheCalendarItIsReckonedIn_data();
+  void dayArcIsDatedInTheCalendarItIsReckonedIn();
   void ledLabelAndClockCanBeRead();
   void everyControlSaysWhatItIsFor();
 };
@@ -183,6 +185,41 @@ void LegibilityTest::chartDescriptionsListTheMarkers() {
   QVERIFY2(arcText.endsWith(QStringLiteral(" (Leipzig, 5.5.2018).")), qPrintable(arcText));
   click("Tbsonne");
   QVERIFY(accessible(arc, QAccessible::Description).endsWith(" Dazu eine frühere Kurve."));
+}
+
+// The caption of a day-arc curve names the date of its 0 h. Before 1858-11-17
+// a time of day after 0 h starts the curve at the next midnight, the next day
+// in the calendar the curve is reckoned in: Julian up to 1582-10-04, Gregorian
+// from 1582-10-15. In brackets what the caption said while it counted the
+// next day in the Gregorian calendar.
+void LegibilityTest::dayArcIsDatedInTheCalendarItIsReckonedIn_data() {
+  QTest::addColumn<QDate>("date");
+  QTest::addColumn<QTime>("time");
+  QTest::addColumn<QString>("caption");
+  const QTime noon(12, 0);
+  QTest::newRow("after 1858: the captured date") << QDate(2021, 3, 20) << noon << "20.3.2021";
+  QTest::newRow("before October 1582: Julian")
+      << QDate(1582, 10, 3) << noon << QStringLiteral("4.10.1582");
+  QTest::newRow("across the switch (5.10.1582)")
+      << QDate(1582, 10, 4) << noon << QStringLiteral("15.10.1582");
+  QTest::newRow("after the switch: Gregorian")
+      << QDate(1582, 10, 15) << noon << QStringLiteral("16.10.1582");
+  QTest::newRow("the last Julian day at 0:00")
+      << QDate(1582, 10, 4) << QTime(0, 0) << QStringLiteral("4.10.1582");
+  QTest::newRow("Julian leap day (1.3.1500)")
+      << QDate(1500, 2, 28) << noon << QStringLiteral("29.2.1500");
+}
+
+void LegibilityTest::dayArcIsDatedInTheCalendarItIsReckonedIn() {
+  QFETCH(QDate, date);
+  QFETCH(QTime, time);
+  QFETCH(QString, caption);
+  calculate(date, time, QStringLiteral("Leipzig"));
+  click("Tbsonne");
+  const QString description =
+      accessible(control<QWidget>(QStringLiteral("Imagetb1")), QAccessible::Description);
+  QVERIFY2(description.endsWith(QStringLiteral(" (Leipzig, ") + caption + QStringLiteral(").")),
+           qPrintable(description));
 }
 
 void LegibilityTest::ledLabelAndClockCanBeRead() {

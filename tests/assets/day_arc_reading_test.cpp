@@ -19,6 +19,7 @@
 #include "ink.h"
 #include "observation/beobachtung.h"
 #include "observation/berechnung.h"
+#include "observation/tagbogen.h"
 #include "observation/zeiterfassung.h"
 
 namespace {
@@ -128,7 +129,8 @@ class DayArcReadingTest : public testing::TestWithParam<ReadingCase> {};
 TEST_P(DayArcReadingTest, DotReadsItsHourAndAltitudeOffTheGrid) {
   const ReadingCase& c = GetParam();
   observation::Beobachtung b = LeipzigAtTheMarchEquinox();
-  const std::array<QPoint, charts::kTagbogenPunkte> dots = charts::TagbogenPunkte(b);
+  const std::array<QPoint, observation::kTagbogenStunden> dots =
+      charts::TagbogenPunkte(observation::BerechneTagbogen(b));
   const auto highest =
       std::min_element(dots.begin(), dots.end(), [](QPoint p, QPoint q) { return p.y() < q.y(); });
   const QPoint dot = c.dot == kHighest ? *highest : dots[std::size_t(c.dot)];

@@ -14,6 +14,7 @@
 #include "geometry/charts.h"
 #include "observation/beobachtung.h"
 #include "observation/berechnung.h"
+#include "observation/tagbogen.h"
 #include "observation/zeiterfassung.h"
 
 namespace {
@@ -114,20 +115,18 @@ TEST(HimmelsscheibeTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
 struct AgeCase {
   double age;
   QPoint centre;
-  int wholeDays;
   const char* why;
 };
 
 class MondalterTest : public testing::TestWithParam<AgeCase> {};
 
-TEST_P(MondalterTest, MarkerCentreAndWholeDays) {
+TEST_P(MondalterTest, MarkerCentre) {
   const AgeCase& c = GetParam();
   QImage ring(geometry::mondring::kSize, geometry::mondring::kSize, QImage::Format_ARGB32);
   ring.fill(Qt::black);
-  std::int32_t tage = -1, markX = 0, markY = 0;
-  charts::ZeichneMondalter(ring, c.age, tage, markX, markY);
+  std::int32_t markX = 0, markY = 0;
+  charts::ZeichneMondalter(ring, c.age, markX, markY);
   EXPECT_EQ(QPoint(markX, markY), c.centre) << c.why;
-  EXPECT_EQ(tage, c.wholeDays) << c.why;
   EXPECT_EQ(ring.pixel(c.centre), claYellow) << c.why;
   EXPECT_EQ(ring.pixel(c.centre + QPoint(8, 0)), claYellow) << c.why << ": diameter 20";
   EXPECT_EQ(ring.pixel(c.centre + QPoint(11, 0)), 0xFF000000) << c.why;
@@ -135,22 +134,21 @@ TEST_P(MondalterTest, MarkerCentreAndWholeDays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ring, MondalterTest,
-    testing::Values(AgeCase{0.0, {346, 200}, 0, "new moon at the right"},
-                    AgeCase{3.75, {303, 96}, 3, ""},
-                    AgeCase{7.5, {199, 54}, 7, "x is 199.9999999993, cut to 199"},
-                    AgeCase{11.25, {96, 96}, 11, ""},
-                    AgeCase{15.0, {54, 200}, 15, "full moon at the left"},
-                    AgeCase{18.75, {96, 303}, 18, ""}, AgeCase{22.5, {200, 346}, 22, ""},
-                    AgeCase{26.25, {303, 303}, 26, ""},
-                    AgeCase{0.6721499596533475, {344, 179}, 0, "2021-11-05 12h"},
-                    AgeCase{29.53058799, {345, 214}, 29, "largest age: just below the new moon"}));
+    testing::Values(AgeCase{0.0, {346, 200}, "new moon at the right"}, AgeCase{3.75, {303, 96}, ""},
+                    AgeCase{7.5, {199, 54}, "x is 199.9999999993, cut to 199"},
+                    AgeCase{11.25, {96, 96}, ""}, AgeCase{15.0, {54, 200}, "full moon at the left"},
+                    AgeCase{18.75, {96, 303}, ""}, AgeCase{22.5, {200, 346}, ""},
+                    AgeCase{26.25, {303, 303}, ""},
+                    AgeCase{0.6721499596533475, {344, 179}, "2021-11-05 12h"},
+                    AgeCase{29.53058799, {345, 214}, "largest age: just below the new moon"}));
 
-// Day-arc rows as the plot computes them, for a state left by a calculation.
+// Day-arc rows as painted, for a state left by a calculation: where each
+// hour's column is goldenrod.
 std::vector<int> TagbogenRows(observation::Beobachtung& b) {
   QImage grid = Blank(arc::kWidth, arc::kHeight);
-  charts::ZeichneTagbogen(grid, b);
+  charts::ZeichneTagbogen(grid, observation::BerechneTagbogen(b));
   std::vector<int> rows;
-  for (int dot = 0; dot < charts::kTagbogenPunkte; ++dot) {
+  for (int dot = 0; dot < observation::kTagbogenStunden; ++dot) {
     const int x = arc::kFirstColumn + arc::kColumnStep * dot;
     // Rows y - 4 to y + 3 lie wholly inside a dot centred on row y.
     int first = -1, last = -1;
@@ -176,9 +174,6 @@ TEST(TagbogenTest, LeipzigAtTheMarchEquinox) {
                                   176, 168, 161, 157, 156, 157, 162, 169, 177,
                                   186, 195, 204, 213, 221, 228, 232, 233, 231};
   EXPECT_EQ(TagbogenRows(b), expected);
-  EXPECT_NEAR(b.LST, 13.0979814083, 1e-9) << "the plain sidereal time of the last dot";
-  EXPECT_NEAR(b.RaSonne, 0.0066421750, 1e-9);
-  EXPECT_NEAR(b.DecSonne, 0.0431964052, 1e-9);
   EXPECT_EQ(charts::TagbogenPunkt(13, 38.8456), QPoint(485, 156)) << "the highest dot";
 }
 
@@ -188,7 +183,6 @@ TEST(TagbogenTest, BeforeAnyCalculation) {
                                   195, 181, 167, 154, 142, 132, 128, 132, 142,
                                   154, 167, 181, 195, 209, 222, 235, 248, 258};
   EXPECT_EQ(TagbogenRows(b), expected);
-  EXPECT_NEAR(b.LST, 5.7885669392, 1e-9);
 }
 
 TEST(UrbildTest, CopiesOnlyTheFirstTimeAndIsIndependent) {

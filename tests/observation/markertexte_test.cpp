@@ -1,11 +1,13 @@
 // The words for the chart markers: the sky dial's bodies, the moon-age
-// marker and the day-arc dots, with the calculation they come from.
+// marker and the day-arc dots, with the calculation they come from, every
+// date in the calendar the calculation reckons in.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "observation/berechnung.h"
 #include "observation/markertexte.h"
+#include "observation/tagbogen.h"
 #include "observation/zeiterfassung.h"
 
 namespace {
@@ -44,13 +46,49 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MarkertexteTest, HerkunftNamesDateTimeAndCity) {
   Beobachtung b;
-  EXPECT_EQ(BerechnungsHerkunft(b), "0.0.0 0:00:00") << "no capture, no calculation";
+  EXPECT_EQ(BerechnungsHerkunft(b), "17.11.1858 0:00:00") << "no calculation: MJD 0";
   Zeituebernahme(b, {2018, 5, 5, 21, 2, 52, 91});
   Berechne(b, {"Leipzig", true, ","});
-  EXPECT_EQ(BerechnungsHerkunft(b), "5.5.2018 21:02:52, Leipzig");
+  EXPECT_EQ(BerechnungsHerkunft(b), "5.5.2018 21:02:52, Leipzig")
+      << "the MJD gives back 21:02:51.99999997: rounded, not cut";
   Zeituebernahme(b, {1, 1, 1, 9, 5, 3, 0});
   Berechne(b, {"", true, ","});
   EXPECT_EQ(BerechnungsHerkunft(b), "1.1.1 9:05:03") << "the empty list item names no city";
+  Zeituebernahme(b, {9999, 12, 31, 23, 59, 59, 0});
+  Berechne(b, {"Paris", true, ","});
+  EXPECT_EQ(BerechnungsHerkunft(b), "31.12.9999 23:59:59, Paris") << "the last second";
+  // A date that neither calendar has is named as the day it was reckoned as:
+  // 1582-10-10, reckoned Gregorian, is the Julian 30 September.
+  Zeituebernahme(b, {1582, 10, 10, 12, 0, 0, 0});
+  Berechne(b, {"Rostock", true, ","});
+  EXPECT_EQ(BerechnungsHerkunft(b), "30.9.1582 12:00:00, Rostock");
+}
+
+// The words of every marker for the window's start values (2018-05-05
+// 21:02:52, Leipzig) and of the day arc for Leipzig at the March equinox
+// (2021-03-20 12:00), as the charts show them.
+TEST(MarkertexteTest, EveryChartsMarkersForOneCalculation) {
+  Beobachtung b;
+  Zeituebernahme(b, {2018, 5, 5, 21, 2, 52, 91});
+  Berechne(b, {"Leipzig", true, ","});
+  const HimmelsscheibenTexte dial = HimmelsscheibenMarker(b, b.RaSonne, b.RaMond, ",");
+  EXPECT_EQ(dial.sonne, "Sonne: Rektaszension 2 h 51 min, Deklination +16,4°");
+  EXPECT_EQ(dial.mond, "Mond: Rektaszension 19 h 30 min, Deklination -20,2°");
+  EXPECT_EQ(dial.herkunft, "5.5.2018 21:02:52, Leipzig");
+  EXPECT_EQ(MondringMarker(b, b.Mondalter, ","),
+            "Mondalter 20,4 Tage: letztes Viertel, 70 % beleuchtet");
+
+  Zeituebernahme(b, {2021, 3, 20, 12, 0, 0, 0});
+  Berechne(b, {"Leipzig", true, ","});
+  // The altitudes agree with the rows the dots are painted on (195 minus the
+  // altitude, cut): 232, 156, 228, 232 and 233.
+  const TagbogenTexte arc = TagbogenMarker(b, BerechneTagbogen(b), ",");
+  EXPECT_EQ(arc.stunden[0], "0 h: Sonnenhöhe -37,3°");
+  EXPECT_EQ(arc.stunden[13], "13 h: Sonnenhöhe +38,8°");
+  EXPECT_EQ(arc.stunden[23], "23 h: Sonnenhöhe -33,3°");
+  EXPECT_EQ(arc.stunden[24], "0 h (+1 Tag): Sonnenhöhe -37,5°");
+  EXPECT_EQ(arc.stunden[25], "1 h (+1 Tag): Sonnenhöhe -38,8°");
+  EXPECT_EQ(arc.herkunft, "Leipzig, 20.3.2021");
 }
 
 struct AgeCase {
@@ -94,35 +132,92 @@ TEST(MarkertexteTest, PhaseNamesGoRoundTheRing) {
 }
 
 TEST(MarkertexteTest, DayArcDotsNameTheirHour) {
-  EXPECT_EQ(TagbogenText(13, 38.8456, ","), "13 h: Sonnenhöhe +38,8°");
-  EXPECT_EQ(TagbogenText(0, -37.04, ","), "0 h: Sonnenhöhe -37,0°");
-  EXPECT_EQ(TagbogenText(23, -32.96, ","), "23 h: Sonnenhöhe -33,0°");
-  EXPECT_EQ(TagbogenText(24, -37.2, ","), "0 h (+1 Tag): Sonnenhöhe -37,2°");
-  EXPECT_EQ(TagbogenText(26, 5.25, "."), "2 h (+1 Tag): Sonnenhöhe +5.2°")
+  EXPECT_EQ(TagbogenText(13, false, 38.8456, ","), "13 h: Sonnenhöhe +38,8°");
+  EXPECT_EQ(TagbogenText(0, false, -37.04, ","), "0 h: Sonnenhöhe -37,0°");
+  EXPECT_EQ(TagbogenText(23, false, -32.96, ","), "23 h: Sonnenhöhe -33,0°");
+  EXPECT_EQ(TagbogenText(0, true, -37.2, ","), "0 h (+1 Tag): Sonnenhöhe -37,2°");
+  EXPECT_EQ(TagbogenText(2, true, 5.25, "."), "2 h (+1 Tag): Sonnenhöhe +5.2°")
       << "5.25 is 5.2499... as a double";
 }
 
-TEST(MarkertexteTest, DayArcCurveIsDatedByItsMidnight) {
-  struct Row {
-    Zeitpunkt when;
-    const char* ort;
-    const char* text;
-    const char* why;
-  } rows[] = {
-      {{2021, 3, 20, 12, 0, 0, 0}, "Leipzig", "Leipzig, 20.3.2021", "the captured date"},
-      {{1858, 11, 16, 18, 0, 0, 0},
-       "Paris",
-       "Paris, 17.11.1858",
-       "MJD -0.25 cut toward zero starts at the next midnight"},
-      {{1858, 11, 16, 0, 0, 0, 0}, "Berlin", "Berlin, 16.11.1858", "0:00 starts at that date"},
-      {{1, 12, 31, 6, 0, 0, 0}, "", "1.1.2", "the year's last day rolls into the next year"},
-  };
-  for (const Row& row : rows) {
-    Beobachtung b;
-    Zeituebernahme(b, row.when);
-    Berechne(b, {row.ort, true, ","});
-    EXPECT_EQ(TagbogenHerkunft(b), row.text) << row.why;
-  }
+struct CurveDateCase {
+  Zeitpunkt when;
+  const char* ort;
+  const char* text;
+  const char* why;
+};
+
+class TagbogenHerkunftTest : public testing::TestWithParam<CurveDateCase> {};
+
+TEST_P(TagbogenHerkunftTest, DatesTheCurveByItsMidnight) {
+  const CurveDateCase& c = GetParam();
+  Beobachtung b;
+  Zeituebernahme(b, c.when);
+  Berechne(b, {c.ort, true, ","});
+  EXPECT_EQ(TagbogenHerkunft(b), c.text) << c.why;
+  const TagbogenTexte texte = TagbogenMarker(b, BerechneTagbogen(b), ",");
+  EXPECT_EQ(texte.herkunft, c.text) << c.why;
+  EXPECT_EQ(texte.stunden[23].find("(+1 Tag)"), std::string::npos) << c.why;
+  EXPECT_NE(texte.stunden[24].find("(+1 Tag)"), std::string::npos) << c.why;
+}
+
+// Before MJD 0 (1858-11-17) a time of day after 0 h starts the curve at the
+// next midnight, the next day in the calendar the curve is reckoned in:
+// Julian up to 1582-10-04, Gregorian from 1582-10-15 on (1500 and 1000 are
+// Julian leap years). The dates in brackets are what the caption said while
+// it counted the next day in the Gregorian calendar.
+INSTANTIATE_TEST_SUITE_P(
+    Dates, TagbogenHerkunftTest,
+    testing::Values(
+        CurveDateCase{{2021, 3, 20, 12, 0, 0, 0},
+                      "Leipzig",
+                      "Leipzig, 20.3.2021",
+                      "after MJD 0: the captured date"},
+        CurveDateCase{{1858, 11, 16, 18, 0, 0, 0},
+                      "Paris",
+                      "Paris, 17.11.1858",
+                      "MJD -0.25 cut toward zero starts at the next midnight"},
+        CurveDateCase{
+            {1858, 11, 16, 0, 0, 0, 0}, "Berlin", "Berlin, 16.11.1858", "0:00 starts at that date"},
+        CurveDateCase{
+            {1, 12, 31, 6, 0, 0, 0}, "", "1.1.2", "the year's last day rolls into the next year"},
+        CurveDateCase{{1582, 10, 3, 12, 0, 0, 0},
+                      "Leipzig",
+                      "Leipzig, 4.10.1582",
+                      "before the switch: the last Julian day"},
+        CurveDateCase{{1582, 10, 4, 12, 0, 0, 0},
+                      "Leipzig",
+                      "Leipzig, 15.10.1582",
+                      "across the switch (was 5.10.1582)"},
+        CurveDateCase{{1582, 10, 4, 0, 0, 0, 0},
+                      "Leipzig",
+                      "Leipzig, 4.10.1582",
+                      "the last Julian day at 0:00"},
+        CurveDateCase{{1582, 10, 15, 12, 0, 0, 0},
+                      "Leipzig",
+                      "Leipzig, 16.10.1582",
+                      "after the switch: Gregorian"},
+        CurveDateCase{
+            {1582, 10, 10, 12, 0, 0, 0},
+            "Leipzig",
+            "Leipzig, 1.10.1582",
+            "1582-10-10, reckoned Gregorian, is the Julian 30 September (was 11.10.1582)"},
+        CurveDateCase{{1500, 2, 28, 12, 0, 0, 0},
+                      "Dresden",
+                      "Dresden, 29.2.1500",
+                      "the Julian leap day (was 1.3.1500)"},
+        CurveDateCase{{1000, 2, 28, 12, 0, 0, 0},
+                      "Berlin",
+                      "Berlin, 29.2.1000",
+                      "the Julian leap day (was 1.3.1000)"},
+        CurveDateCase{{1000, 2, 29, 12, 0, 0, 0},
+                      "Berlin",
+                      "Berlin, 1.3.1000",
+                      "from the leap day into March"}));
+
+TEST(MarkertexteTest, DayArcBeforeAnyCalculationIsDatedMjdZero) {
+  const Beobachtung b;
+  EXPECT_EQ(TagbogenHerkunft(b), "17.11.1858");
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "ephemeris/ephemeris.h"
 #include "geometry/charts.h"
 #include "observation/berechnung.h"
+#include "observation/markertexte.h"
 #include "observation/orte.h"
+#include "observation/tagbogen.h"
 #include "observation/zeiterfassung.h"
 
 namespace {
@@ -127,8 +129,19 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
   if (!Inside(kRing, charts::MondalterPunkt(b.Mondalter), kMoonMarkerHalf)) {
     return fail("moon-age marker");
   }
+  // The markers name the captured moment, read back from the MJD, except for
+  // the ten dates that neither calendar has and the day 0 before a capture.
+  const bool missingDate =
+      (b.Jahr == 1582 && b.Monat == 10 && b.Tag > 4 && b.Tag < 15) || b.Tag == 0;
+  const std::string moment = std::to_string(b.Tag) + "." + std::to_string(b.Monat) + "." +
+                             std::to_string(b.Jahr) + " " + std::to_string(b.Stunde) + ":" +
+                             (b.Minute < 10 ? "0" : "") + std::to_string(b.Minute) + ":" +
+                             (b.Sekunde < 10 ? "0" : "") + std::to_string(b.Sekunde);
+  if (!missingDate && BerechnungsHerkunft(b).rfind(moment, 0) != 0) {
+    return fail("marker text '" + BerechnungsHerkunft(b) + "'");
+  }
   if (withDayArc) {
-    for (const QPoint& centre : charts::TagbogenPunkte(b)) {
+    for (const QPoint& centre : charts::TagbogenPunkte(observation::BerechneTagbogen(b))) {
       if (!Inside(kGrid, centre, kDayArcMarkerHalf)) return fail("day-arc dot");
     }
     if (!std::isfinite(b.LST) || b.LST < 0.0 || b.LST > kHoursPerDay) return fail("day-arc LST");

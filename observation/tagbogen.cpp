@@ -1,0 +1,30 @@
+#include "observation/tagbogen.h"
+
+#include <cmath>
+
+#include "ephemeris/constants.h"
+#include "ephemeris/ephemeris.h"
+
+namespace observation {
+
+namespace {
+
+// One hour in days, added to the running day value after each hour: the
+// double 0.041666666666666664.
+constexpr double kStundeInTagen = 1.0 / ephemeris::constants::kHoursPerDay;
+
+}  // namespace
+
+Tagbogen BerechneTagbogen(Beobachtung& b) {
+  Tagbogen hoehen{};
+  double tag = std::trunc(b.MJD);  // 0 h of the captured date
+  for (double& hoehe : hoehen) {
+    b.LST = ephemeris::LokSternzeit(tag, b.Laenge);
+    ephemeris::SonnePosition(b.T, b.RaSonne, b.DecSonne);
+    ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST, hoehe);
+    tag = tag + kStundeInTagen;
+  }
+  return hoehen;
+}
+
+}  // namespace observation

@@ -1,0 +1,57 @@
+// The sun's day arc as "TB-Sonne" computes it: the altitudes hour by hour and
+// the state the loop leaves behind.
+#include "observation/tagbogen.h"
+
+#include <gtest/gtest.h>
+
+#include "observation/berechnung.h"
+#include "observation/zeiterfassung.h"
+
+namespace {
+
+using namespace observation;
+
+constexpr double kTenDecimals = 1e-9;  // hours and degrees given to 10 decimals
+constexpr double kDegrees1e4 = 1e-4;   // the worked altitude is given to 4 decimals
+
+// Leipzig with 2021-03-20 12:00:00 captured and computed: the curve starts
+// at MJD 59293.0; the sun stands at RA 0.0066421750 h, Dec 0.0431964052°
+// for all 27 hours, and after the loop LST is the plain sidereal time of
+// hour 26.
+TEST(BerechneTagbogenTest, LeipzigAtTheMarchEquinox) {
+  Beobachtung b;
+  Zeituebernahme(b, {2021, 3, 20, 12, 0, 0, 0});
+  Berechne(b, {"Leipzig", true, ","});
+  const double corrected = b.LST;
+  const Tagbogen hoehen = BerechneTagbogen(b);
+  EXPECT_NEAR(hoehen[13], 38.8456, kDegrees1e4) << "the highest hour, 13 h";
+  EXPECT_NEAR(b.LST, 13.0979814083, kTenDecimals) << "the plain sidereal time of hour 26";
+  EXPECT_NE(b.LST, corrected);
+  EXPECT_NEAR(b.RaSonne, 0.0066421750, kTenDecimals);
+  EXPECT_NEAR(b.DecSonne, 0.0431964052, kTenDecimals);
+  EXPECT_EQ(b.MJD, 59293.5) << "the captured moment stays";
+}
+
+// Before any calculation the state is all zero: MJD 0, longitude and
+// latitude 0, T = 0.
+TEST(BerechneTagbogenTest, BeforeAnyCalculation) {
+  Beobachtung b;
+  BerechneTagbogen(b);
+  EXPECT_NEAR(b.LST, 5.7885669392, kTenDecimals);
+}
+
+// The day value runs on by a twenty-fourth of a day per hour, summed, not
+// recomputed: hour 24 lies a hair before the next 0 h. Its sidereal time
+// shows it, one rounding step below that of the next day's midnight.
+TEST(BerechneTagbogenTest, HoursAreSteppedNotRecomputed) {
+  Beobachtung b;
+  b.MJD = 59293.5;
+  const Tagbogen hoehen = BerechneTagbogen(b);
+  Beobachtung mitternacht = b;
+  mitternacht.MJD = 59294.0;
+  const Tagbogen naechster = BerechneTagbogen(mitternacht);
+  EXPECT_NE(hoehen[24], naechster[0]) << "59293.99999999994 is not 59294.0";
+  EXPECT_NEAR(hoehen[24], naechster[0], kDegrees1e4);
+}
+
+}  // namespace
