@@ -5,7 +5,7 @@
 #include <QtEndian>
 #include <cstring>
 
-#include "assets/rawpixels/rawpixels.h"
+#include "assets/rawpixels/raw_pixels.h"
 
 // The resource file is compiled into this static library. Registering it
 // explicitly here makes the linker keep its object file in every program that

@@ -7,7 +7,7 @@
 #include "ephemeris/ephemeris.h"
 #include "ephemeris/hours.h"
 #include "observation/berechnungsdaten.h"
-#include "observation/numberformat.h"
+#include "observation/number_format.h"
 #include "observation/orte.h"
 
 namespace observation {

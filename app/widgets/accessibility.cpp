@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 
 #include "app/widgets/analogclock.h"
-#include "app/widgets/dateeditaccessible.h"
+#include "app/widgets/datefieldaccessible.h"
 #include "app/widgets/matrixlabel.h"
 
 namespace {

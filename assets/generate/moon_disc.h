@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QPointF>
 
-#include "moon_surface.h"
+#include "moonsurface.h"
 
 namespace pictures {
 

@@ -7,7 +7,7 @@
 #include "earth_disc.h"
 #include "geometry/charts.h"
 #include "moon_disc.h"
-#include "moon_surface.h"
+#include "moonsurface.h"
 
 namespace pictures {
 

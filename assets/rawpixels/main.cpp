@@ -1,12 +1,12 @@
 // Build step: turns a committed PNG picture into the raw pixel form that the
-// program embeds (see rawpixels.h).
+// program embeds (see raw_pixels.h).
 //   zenitrion_rawpixels <input.png> <output.zpix>
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
 #include <cstdio>
 
-#include "assets/rawpixels/rawpixels.h"
+#include "assets/rawpixels/raw_pixels.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {

@@ -15,7 +15,7 @@
 #include <random>
 
 #include "app/TB.h"
-#include "app/widgets/dateedit.h"
+#include "app/widgets/datefield.h"
 #include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
 #include "app/widgets/pagestack.h"

@@ -18,7 +18,7 @@
 
 #include "app/TB.h"
 #include "app/guarded.h"
-#include "app/widgets/dateedit.h"
+#include "app/widgets/datefield.h"
 #include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
 #include "app/widgets/pagestack.h"

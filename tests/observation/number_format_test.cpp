@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "observation/numberformat.h"
+#include "observation/number_format.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "moon_surface.h"
+#include "moonsurface.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <memory>
 
-#include "app/widgets/dateedit.h"
+#include "app/widgets/datefield.h"
 
 namespace {
 
@@ -339,4 +339,4 @@ void DateFieldTest::secondClickOnTheArrowClosesTheCalendar() {
 }
 
 QTEST_MAIN(DateFieldTest)
-#include "dateedit_test.moc"
+#include "datefield_test.moc"

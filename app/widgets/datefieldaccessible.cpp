@@ -1,4 +1,4 @@
-#include "app/widgets/dateeditaccessible.h"
+#include "app/widgets/datefieldaccessible.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "observation/numberformat.h"
+#include "observation/number_format.h"
 
 #include <algorithm>
 #include <array>

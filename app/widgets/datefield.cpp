@@ -1,4 +1,4 @@
-#include "app/widgets/dateedit.h"
+#include "app/widgets/datefield.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
