@@ -39,9 +39,9 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget* parent)
   ui->setupUi(this);
   const QTime start = ui->TimeEdit1->time();
   ui->TimeEdit1->setTime(start.addMSecs(kStartMilliseconds));
-  LoadPictures();
-  BindActions();
-  BindCharts();
+  loadPictures();
+  bindActions();
+  bindCharts();
   look_ = new app::WindowLook(this);
   FormCreate();
 }
@@ -54,21 +54,21 @@ void THeaderFooterwithNavigation::FormCreate() {
   Bitmap1 = QImage();
   Beobachtung_.TbGesichert = false;
   Beobachtung_.TkGesichert = false;
-  UpdateActions();
+  updateActions();
 }
 
 // Puts the built-in pictures into the image controls; the hidden Moon2Img
 // keeps the unmarked moon-phase ring. The pictures of the second page are
 // read from the resources when first needed.
-void THeaderFooterwithNavigation::LoadPictures() {
-  ui->Image1->setBitmap(assets::picture(u"TK"));
-  ui->Moon2Img->setBitmapLoader([] { return assets::picture(u"Mondphasen"); });
+void THeaderFooterwithNavigation::loadPictures() {
+  ui->Image1->setBitmap(assets::Picture(u"TK"));
+  ui->Moon2Img->setBitmapLoader([] { return assets::Picture(u"Mondphasen"); });
   ui->MoonImg->setBitmapLoader([this] { return ui->Moon2Img->bitmap(); });
-  ui->Imagetb1->setBitmapLoader([] { return assets::picture(u"Tagbogen_D"); });
+  ui->Imagetb1->setBitmapLoader([] { return assets::Picture(u"Tagbogen_D"); });
 }
 
 // Gives each chart its tooltips over the markers and its description.
-void THeaderFooterwithNavigation::BindCharts() {
+void THeaderFooterwithNavigation::bindCharts() {
   // How each chart counts the calculations still shown before the latest;
   // the moon-phase ring shows one marker only.
   Himmelsscheibe_ = {
@@ -82,23 +82,23 @@ void THeaderFooterwithNavigation::BindCharts() {
   for (Diagramm* diagramm : {&Himmelsscheibe_, &Tagbogen_, &Mondring_}) {
     diagramm->allgemein = diagramm->view->accessibleDescription();
     diagramm->view->setToolTipLookup([diagramm](QPointF punkt, double bildProSchirm) {
-      const charts::Markierung* m = diagramm->marker.an(punkt, kMarkerReach * bildProSchirm);
-      return m != nullptr ? charts::Markerliste::tooltip(*m) : QString();
+      const charts::Markierung* m = diagramm->marker.An(punkt, kMarkerReach * bildProSchirm);
+      return m != nullptr ? charts::Markerliste::Tooltip(*m) : QString();
     });
-    Beschreibe(*diagramm);
+    beschreibe(*diagramm);
   }
 }
 
 // The chart's description for screen readers: what it is, then its markers.
-void THeaderFooterwithNavigation::Beschreibe(const Diagramm& diagramm) {
+void THeaderFooterwithNavigation::beschreibe(const Diagramm& diagramm) {
   diagramm.view->setAccessibleDescription(
       diagramm.allgemein + QLatin1Char('\n') +
-      diagramm.marker.beschreibung(diagramm.fruehereEinzahl, diagramm.fruehereMehrzahl));
+      diagramm.marker.Beschreibung(diagramm.fruehereEinzahl, diagramm.fruehereMehrzahl));
 }
 
 // Binds the page buttons to their actions, gives the actions their keys and
 // keeps the actions' states in step with the pages.
-void THeaderFooterwithNavigation::BindActions() {
+void THeaderFooterwithNavigation::bindActions() {
   ui->btnBack->setDefaultAction(ui->PreviousTabAction1);
   ui->btnNext->setDefaultAction(ui->NextTabAction1);
   ui->PreviousTabAction1->setShortcuts(
@@ -110,13 +110,13 @@ void THeaderFooterwithNavigation::BindActions() {
           [this] { ui->TabControl1->slideTo(ui->TabControl1->currentIndex() - 1); });
   connect(ui->NextTabAction1, &QAction::triggered, this,
           [this] { ui->TabControl1->slideTo(ui->TabControl1->currentIndex() + 1); });
-  connect(ui->TabControl1, &QStackedWidget::currentChanged, this, [this] { UpdateActions(); });
-  connect(ui->TabControl1, &PageStack::slidingChanged, this, [this] { UpdateActions(); });
+  connect(ui->TabControl1, &QStackedWidget::currentChanged, this, [this] { updateActions(); });
+  connect(ui->TabControl1, &PageStack::slidingChanged, this, [this] { updateActions(); });
 }
 
 // Each page action is enabled exactly when it has a target page and no slide
 // is running; the title action follows the active page.
-void THeaderFooterwithNavigation::UpdateActions() {
+void THeaderFooterwithNavigation::updateActions() {
   const PageStack* pages = ui->TabControl1;
   const int current = pages->currentIndex();
   const bool idle = !pages->isSliding();
@@ -155,7 +155,7 @@ void THeaderFooterwithNavigation::Button1Click() {
 void THeaderFooterwithNavigation::BerechBtnClick() {
   app::RunGuarded(this, [this] {
     const std::string ort = ui->Ortcobox->currentText().toStdString();
-    const std::string separator = DecimalSeparator();
+    const std::string separator = decimalSeparator();
     const observation::Ablesungen a =
         observation::Berechne(Beobachtung_, {ort, ui->CheckBox1->isChecked(), separator});
     ui->JDEdt->setText(Text(a.jd));
@@ -186,15 +186,15 @@ void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*
   ui->Image1->setBitmap(dial);
 
   const observation::HimmelsscheibenTexte texte =
-      observation::HimmelsscheibenMarker(Beobachtung_, Ras, Ram, DecimalSeparator());
+      observation::HimmelsscheibenMarker(Beobachtung_, Ras, Ram, decimalSeparator());
   const QString herkunft = Text(texte.herkunft);
   charts::Markerliste& marker = Himmelsscheibe_.marker;
-  marker.neueGruppe();
-  marker.hinzufuegen(charts::SonnenPunkt(Ras), charts::kHimmelsPunktRadius, Text(texte.sonne),
+  marker.NeueGruppe();
+  marker.Hinzufuegen(charts::SonnenPunkt(Ras), charts::kHimmelsPunktRadius, Text(texte.sonne),
                      herkunft);
-  marker.hinzufuegen(charts::MondPunkt(Ram), charts::kHimmelsPunktRadius, Text(texte.mond),
+  marker.Hinzufuegen(charts::MondPunkt(Ram), charts::kHimmelsPunktRadius, Text(texte.mond),
                      herkunft);
-  Beschreibe(Himmelsscheibe_);
+  beschreibe(Himmelsscheibe_);
 }
 
 // Restores the unmarked ring from Moon2Img and marks the moon's age on it.
@@ -206,20 +206,20 @@ void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
   ui->MoonImg->setBitmap(ring);
 
   charts::Markerliste& marker = Mondring_.marker;
-  marker.leeren();
-  marker.neueGruppe();
-  marker.hinzufuegen(charts::MondalterPunkt(age), charts::kMondalterRadius,
-                     Text(observation::MondringMarker(Beobachtung_, age, DecimalSeparator())),
+  marker.Leeren();
+  marker.NeueGruppe();
+  marker.Hinzufuegen(charts::MondalterPunkt(age), charts::kMondalterRadius,
+                     Text(observation::MondringMarker(Beobachtung_, age, decimalSeparator())),
                      QString());
-  Beschreibe(Mondring_);
+  beschreibe(Mondring_);
 }
 
 void THeaderFooterwithNavigation::KSneuBtnClick() {
   app::RunGuarded(this, [this] {
     if (Beobachtung_.TkGesichert) {
       ui->Image1->setBitmap(Bitmap);
-      Himmelsscheibe_.marker.leeren();
-      Beschreibe(Himmelsscheibe_);
+      Himmelsscheibe_.marker.Leeren();
+      beschreibe(Himmelsscheibe_);
     }
   });
 }
@@ -228,8 +228,8 @@ void THeaderFooterwithNavigation::KsneuClick() {
   app::RunGuarded(this, [this] {
     if (Beobachtung_.TbGesichert) {
       ui->Imagetb1->setBitmap(Bitmap1);
-      Tagbogen_.marker.leeren();
-      Beschreibe(Tagbogen_);
+      Tagbogen_.marker.Leeren();
+      beschreibe(Tagbogen_);
     }
   });
 }
@@ -244,15 +244,15 @@ void THeaderFooterwithNavigation::TbsonneClick() {
     ui->Imagetb1->setBitmap(grid);
 
     const observation::TagbogenTexte texte =
-        observation::TagbogenMarker(Beobachtung_, hoehen, DecimalSeparator());
+        observation::TagbogenMarker(Beobachtung_, hoehen, decimalSeparator());
     const QString herkunft = Text(texte.herkunft);
     charts::Markerliste& marker = Tagbogen_.marker;
-    marker.neueGruppe();
+    marker.NeueGruppe();
     for (std::size_t stunde = 0; stunde < punkte.size(); ++stunde) {
-      marker.hinzufuegen(punkte[stunde], charts::kTagbogenPunktRadius, Text(texte.stunden[stunde]),
+      marker.Hinzufuegen(punkte[stunde], charts::kTagbogenPunktRadius, Text(texte.stunden[stunde]),
                          herkunft);
     }
-    Beschreibe(Tagbogen_);
+    beschreibe(Tagbogen_);
   });
 }
 
@@ -260,6 +260,6 @@ void THeaderFooterwithNavigation::setClock(std::function<QDateTime()> clock) {
   clock_ = std::move(clock);
 }
 
-std::string THeaderFooterwithNavigation::DecimalSeparator() const {
+std::string THeaderFooterwithNavigation::decimalSeparator() const {
   return QLocale().decimalPoint().toStdString();
 }

@@ -44,8 +44,6 @@ class THeaderFooterwithNavigation : public QWidget {
   void setClock(std::function<QDateTime()> clock);
 
  public slots:
-  // Start-up: first page active at once, empty pristine copies, flags cleared.
-  void FormCreate();
   // Sets the title action's text to the active page's caption.
   void TitleActionUpdate(QObject* Sender);
   // "Zeitübernahme": copies the date and time edits into the state.
@@ -65,12 +63,15 @@ class THeaderFooterwithNavigation : public QWidget {
   void Button1Click();
 
  private:
-  void LoadPictures();
-  void BindActions();
-  void UpdateActions();
+  // Start-up, once, from the constructor: first page active at once, empty
+  // pristine copies, flags cleared.
+  void FormCreate();
+  void loadPictures();
+  void bindActions();
+  void updateActions();
   void ZeigeBerechnungsdaten(const observation::Ablesungen& a);
   void zeichnenMondphase(double age);
-  std::string DecimalSeparator() const;
+  std::string decimalSeparator() const;
 
   // A chart with the markers painted on it since it was last restored, for
   // its tooltips and its description for screen readers.
@@ -81,8 +82,8 @@ class THeaderFooterwithNavigation : public QWidget {
     QString fruehereMehrzahl;  // several: "%1 frühere Paare"
     charts::Markerliste marker;
   };
-  void BindCharts();
-  void Beschreibe(const Diagramm& diagramm);
+  void bindCharts();
+  void beschreibe(const Diagramm& diagramm);
 
   std::unique_ptr<Ui::THeaderFooterwithNavigation> ui;
   observation::Beobachtung Beobachtung_;

@@ -11,6 +11,6 @@ namespace assets {
 // format to paint on and to scale); a null QImage for an unknown name. Names
 // are case-sensitive. Every call returns a fresh copy that the caller may
 // paint on.
-QImage picture(QStringView name);
+QImage Picture(QStringView name);
 
 }  // namespace assets

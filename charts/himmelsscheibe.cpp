@@ -42,23 +42,23 @@ void ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, std::int32_t& m
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
 
-  FillDisc(painter, kEarthLeft, kEarthTop, kEarthRight, kEarthBottom, claDarkblue);
+  FillDisc(painter, kEarthLeft, kEarthTop, kEarthRight, kEarthBottom, kDarkBlue);
   QFont font = painter.font();
   font.setPixelSize(kLabelPixelSize);
   font.setBold(true);
   painter.setFont(font);
-  painter.setPen(QColor::fromRgba(claDarkblue));
+  painter.setPen(QColor::fromRgba(kDarkBlue));
   painter.drawText(kLabelRect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("ERDE"));
 
   const QPoint sun = SonnenPunkt(ras);
   markX = sun.x();
   markY = sun.y();
-  FillDot(painter, sun, kHimmelsPunktRadius, claGoldenrod);
+  FillDot(painter, sun, kHimmelsPunktRadius, kGoldenrod);
 
   const QPoint moon = MondPunkt(ram);
   markX = moon.x();
   markY = moon.y();
-  FillDot(painter, moon, kHimmelsPunktRadius, claSilver);
+  FillDot(painter, moon, kHimmelsPunktRadius, kSilver);
 }
 
 }  // namespace charts

@@ -9,11 +9,11 @@ class QPainter;
 
 namespace charts {
 
-// Colours, 32-bit ARGB.
-inline constexpr QRgb claDarkblue = 0xFF00008B;   // earth disc and its label
-inline constexpr QRgb claGoldenrod = 0xFFDAA520;  // sun dots
-inline constexpr QRgb claSilver = 0xFFC0C0C0;     // moon dot
-inline constexpr QRgb claYellow = 0xFFFFFF00;     // moon-age marker
+// Colours, 32-bit ARGB, named as the SVG and X11 colour names call them.
+inline constexpr QRgb kDarkBlue = 0xFF00008B;   // earth disc and its label
+inline constexpr QRgb kGoldenrod = 0xFFDAA520;  // sun dots
+inline constexpr QRgb kSilver = 0xFFC0C0C0;     // moon dot
+inline constexpr QRgb kYellow = 0xFFFFFF00;     // moon-age marker
 
 // Picture pixel of the point at an angle and radius around a centre, each
 // coordinate cut toward zero: (cx + r*cos a, cy - r*sin a).

@@ -11,9 +11,9 @@ namespace {
 constexpr double kTrefferZugabe = 2.0;
 }  // namespace
 
-void Markerliste::neueGruppe() { ++gruppe_; }
+void Markerliste::NeueGruppe() { ++gruppe_; }
 
-void Markerliste::hinzufuegen(QPoint mitte, int radius, const QString& text,
+void Markerliste::Hinzufuegen(QPoint mitte, int radius, const QString& text,
                               const QString& herkunft) {
   if (markierungen_.empty() || markierungen_.back().gruppe != gruppe_) {
     ++gruppen_;
@@ -21,12 +21,12 @@ void Markerliste::hinzufuegen(QPoint mitte, int radius, const QString& text,
   markierungen_.push_back(Markierung{mitte, radius, text, herkunft, gruppe_});
 }
 
-void Markerliste::leeren() {
+void Markerliste::Leeren() {
   markierungen_.clear();
   gruppen_ = 0;
 }
 
-const Markierung* Markerliste::an(QPointF punkt, double mindestRadius) const {
+const Markierung* Markerliste::An(QPointF punkt, double mindestRadius) const {
   for (auto it = markierungen_.rbegin(); it != markierungen_.rend(); ++it) {
     const double reichweite = std::max(it->radius + kTrefferZugabe, mindestRadius);
     if (QLineF(punkt, QPointF(it->mitte)).length() <= reichweite) {
@@ -36,11 +36,11 @@ const Markierung* Markerliste::an(QPointF punkt, double mindestRadius) const {
   return nullptr;
 }
 
-QString Markerliste::tooltip(const Markierung& m) {
+QString Markerliste::Tooltip(const Markierung& m) {
   return m.herkunft.isEmpty() ? m.text : m.text + QLatin1Char('\n') + m.herkunft;
 }
 
-std::vector<const Markierung*> Markerliste::letzteGruppe() const {
+std::vector<const Markierung*> Markerliste::LetzteGruppe() const {
   std::vector<const Markierung*> letzte;
   for (auto it = markierungen_.rbegin();
        it != markierungen_.rend() && it->gruppe == markierungen_.back().gruppe; ++it) {
@@ -49,11 +49,11 @@ std::vector<const Markierung*> Markerliste::letzteGruppe() const {
   return letzte;
 }
 
-int Markerliste::fruehereGruppen() const { return gruppen_ > 0 ? gruppen_ - 1 : 0; }
+int Markerliste::FruehereGruppen() const { return gruppen_ > 0 ? gruppen_ - 1 : 0; }
 
-QString Markerliste::beschreibung(const QString& fruehereEinzahl,
+QString Markerliste::Beschreibung(const QString& fruehereEinzahl,
                                   const QString& fruehereMehrzahl) const {
-  const std::vector<const Markierung*> letzte = letzteGruppe();
+  const std::vector<const Markierung*> letzte = LetzteGruppe();
   if (letzte.empty()) {
     return QStringLiteral("Keine Markierungen.");
   }
@@ -66,7 +66,7 @@ QString Markerliste::beschreibung(const QString& fruehereEinzahl,
     text += QStringLiteral(" (") + letzte.front()->herkunft + QLatin1Char(')');
   }
   text += QLatin1Char('.');
-  const int frueher = fruehereGruppen();
+  const int frueher = FruehereGruppen();
   if (frueher > 0) {
     text += QStringLiteral(" Dazu ") +
             (frueher == 1 ? fruehereEinzahl : fruehereMehrzahl.arg(frueher)) + QLatin1Char('.');

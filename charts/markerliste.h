@@ -23,33 +23,33 @@ struct Markierung {
 class Markerliste {
  public:
   // Starts a new group: the markers added next belong to one calculation.
-  void neueGruppe();
+  void NeueGruppe();
   // Adds a marker to the current group.
-  void hinzufuegen(QPoint mitte, int radius, const QString& text, const QString& herkunft);
+  void Hinzufuegen(QPoint mitte, int radius, const QString& text, const QString& herkunft);
   // Forgets every marker, as when the chart is restored.
-  void leeren();
+  void Leeren();
 
   // The marker under a point, or nullptr: the last painted one whose centre
   // lies within its radius plus 2 picture pixels, or within mindestRadius.
   //   punkt          picture pixels
   //   mindestRadius  picture pixels, e.g. 6 screen pixels at the display scale
-  const Markierung* an(QPointF punkt, double mindestRadius) const;
+  const Markierung* An(QPointF punkt, double mindestRadius) const;
 
   // Tooltip text of a marker: its line, and its calculation on a second line.
-  static QString tooltip(const Markierung& m);
+  static QString Tooltip(const Markierung& m);
 
   // The markers of the latest group, in painting order.
-  std::vector<const Markierung*> letzteGruppe() const;
+  std::vector<const Markierung*> LetzteGruppe() const;
   // How many groups were painted before the latest one and are still shown.
-  int fruehereGruppen() const;
-  bool leer() const { return markierungen_.empty(); }
+  int FruehereGruppen() const;
+  bool Leer() const { return markierungen_.empty(); }
 
   // The markers in words, for a screen reader: the latest group's lines
   // joined, its calculation in brackets, and how many earlier groups are
   // still shown ("Dazu 2 frühere Paare.").
   //   fruehereEinzahl  e.g. "ein früheres Paar"
   //   fruehereMehrzahl e.g. "%1 frühere Paare"
-  QString beschreibung(const QString& fruehereEinzahl, const QString& fruehereMehrzahl) const;
+  QString Beschreibung(const QString& fruehereEinzahl, const QString& fruehereMehrzahl) const;
 
  private:
   std::vector<Markierung> markierungen_;  // in painting order, so groups are runs

@@ -25,7 +25,7 @@ void ZeichneMondalter(QImage& ring, double age, std::int32_t& markX, std::int32_
   const QPoint centre = MondalterPunkt(age);
   markX = centre.x();
   markY = centre.y();
-  FillDot(painter, centre, kMondalterRadius, claYellow);
+  FillDot(painter, centre, kMondalterRadius, kYellow);
 }
 
 }  // namespace charts

@@ -35,7 +35,7 @@ std::array<QPoint, observation::kTagbogenStunden> ZeichneTagbogen(
   QPainter painter(&grid);
   painter.setRenderHint(QPainter::Antialiasing);
   for (const QPoint& punkt : punkte) {
-    FillDot(painter, punkt, kTagbogenPunktRadius, claGoldenrod);
+    FillDot(painter, punkt, kTagbogenPunktRadius, kGoldenrod);
   }
   return punkte;
 }

@@ -55,7 +55,7 @@ std::string BerechneZeitbasis(Beobachtung& b, std::string_view dezimaltrenner) {
   const double stunde = b.Stunde + b.Minute / kMinutesPerHour + b.Sekunde / kSecondsPerHour;
   b.MJD = ephemeris::ModJulDatum(b.Tag, b.Monat, b.Jahr, stunde);
   b.JD = b.MJD + kJdOfMjdZero;
-  return formatGeneral(b.JD, kJdDigits, kJdExponentDigits, dezimaltrenner);
+  return FormatGeneral(b.JD, kJdDigits, kJdExponentDigits, dezimaltrenner);
 }
 
 SternzeitTexte BerechneSternzeit(Beobachtung& b, bool mez) {
@@ -86,12 +86,12 @@ HoehenTexte BerechneHoehen(Beobachtung& b, std::string_view dezimaltrenner) {
   ephemeris::SonnePosition(b.T, b.RaSonne, b.DecSonne);
   ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST, b.LetzteHoehe);
   texte.sonne = "Sonnenhöhe: " +
-                formatGeneral(b.LetzteHoehe, kHoeheDigits, kHoeheExponentDigits, dezimaltrenner) +
+                FormatGeneral(b.LetzteHoehe, kHoeheDigits, kHoeheExponentDigits, dezimaltrenner) +
                 "°";
   ephemeris::MondPosition(b.T, b.RaMond, b.DecMond);
   ephemeris::Hoehenwinkel(b.RaMond, b.DecMond, b.Breite, b.LST, b.LetzteHoehe);
   texte.mond = "Mondhöhe: " +
-               formatGeneral(b.LetzteHoehe, kHoeheDigits, kHoeheExponentDigits, dezimaltrenner) +
+               FormatGeneral(b.LetzteHoehe, kHoeheDigits, kHoeheExponentDigits, dezimaltrenner) +
                "°";
   return texte;
 }

@@ -110,7 +110,7 @@ std::string ScientificNotation(const DecimalDigits& decimal, int exponentDigits,
 
 }  // namespace
 
-std::string formatGeneral(double value, int precision, int exponentDigits,
+std::string FormatGeneral(double value, int precision, int exponentDigits,
                           std::string_view decimalSeparator) {
   if (std::isnan(value)) {
     return "NAN";

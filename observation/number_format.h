@@ -16,7 +16,7 @@ namespace observation {
 //   return            fixed notation when the decimal exponent E (value =
 //                     0.d1d2... * 10^E) lies in [-3, precision], else
 //                     scientific ("5E-05"); no thousands separators
-std::string formatGeneral(double value, int precision, int exponentDigits,
+std::string FormatGeneral(double value, int precision, int exponentDigits,
                           std::string_view decimalSeparator);
 
 }  // namespace observation

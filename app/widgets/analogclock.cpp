@@ -44,10 +44,10 @@ constexpr int kMsPerSecond = 1000;
 // Fire a little after the whole second so the new second is certain to have begun.
 constexpr int kTickSlack = 5;  // ms
 
-QTime wholeSecond(const QTime& t) { return QTime(t.hour(), t.minute(), t.second()); }
+QTime WholeSecond(const QTime& t) { return QTime(t.hour(), t.minute(), t.second()); }
 
 // Draws a hand along the 12 o'clock direction of a painter rotated to it.
-void drawHand(QPainter& painter, const Hand& hand, QRgb colour) {
+void DrawHand(QPainter& painter, const Hand& hand, QRgb colour) {
   painter.fillRect(QRectF(-hand.width / 2, -hand.length, hand.width, hand.length + hand.tail),
                    QColor::fromRgba(colour));
 }
@@ -55,7 +55,7 @@ void drawHand(QPainter& painter, const Hand& hand, QRgb colour) {
 }  // namespace
 
 AnalogClock::AnalogClock(QWidget* parent)
-    : QWidget(parent), shown_(wholeSecond(QTime::currentTime())) {
+    : QWidget(parent), shown_(WholeSecond(QTime::currentTime())) {
   InstallWidgetAccessibility();
 }
 
@@ -68,7 +68,7 @@ void AnalogClock::setActive(bool active) {
 }
 
 QTime AnalogClock::time() const {
-  if (active_ && !isVisible()) return wholeSecond(QTime::currentTime());
+  if (active_ && !isVisible()) return WholeSecond(QTime::currentTime());
   return shown_;
 }
 
@@ -82,7 +82,7 @@ QSize AnalogClock::sizeHint() const { return QSize(160, 160); }
 void AnalogClock::refresh() {
   if (active_) {
     const QTime now = QTime::currentTime();
-    shown_ = wholeSecond(now);
+    shown_ = WholeSecond(now);
     if (isVisible()) tick_.start(kMsPerSecond - now.msec() + kTickSlack, Qt::PreciseTimer, this);
   } else {
     shown_ = givenTime_;
@@ -145,17 +145,17 @@ void AnalogClock::paintEvent(QPaintEvent*) {
 
   painter.save();
   painter.rotate(30.0 * hours);
-  drawHand(painter, kHourHand, kHandColour);
+  DrawHand(painter, kHourHand, kHandColour);
   painter.restore();
 
   painter.save();
   painter.rotate(6.0 * minutes);
-  drawHand(painter, kMinuteHand, kHandColour);
+  DrawHand(painter, kMinuteHand, kHandColour);
   painter.restore();
 
   painter.save();
   painter.rotate(6.0 * seconds);
-  drawHand(painter, kSecondHand, kSecondColour);
+  DrawHand(painter, kSecondHand, kSecondColour);
   painter.setBrush(QColor::fromRgba(kSecondColour));
   painter.drawEllipse(QPointF(0, -kSecondHand.length), kSecondDiscRadius, kSecondDiscRadius);
   painter.drawEllipse(QPointF(0, 0), kHubRadius, kHubRadius);

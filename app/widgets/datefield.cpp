@@ -31,21 +31,21 @@ constexpr char kInputMask[] = "99.99.9999; ";
 // Room beside the text for the text cursor, pixels.
 constexpr int kCursorRoom = 2;
 
-Span span(Section section) { return kSpans[static_cast<int>(section)]; }
+Span SpanOf(Section section) { return kSpans[static_cast<int>(section)]; }
 
-bool inSection(int position) {
+bool InSection(int position) {
   return std::any_of(std::begin(kSpans), std::end(kSpans), [position](Span s) {
     return position >= s.start && position < s.start + s.length;
   });
 }
 
 // Digits or blanks in the sections, the separators in their places.
-bool hasShape(QStringView text) {
+bool HasShape(QStringView text) {
   if (text.size() != kTextLength) return false;
   for (int i = 0; i < kTextLength; ++i) {
     const QChar c = text[i];
     const bool fits =
-        inSection(i) ? (c == kBlank || (c >= kZero && c <= QChar(u'9'))) : c == kSeparator;
+        InSection(i) ? (c == kBlank || (c >= kZero && c <= QChar(u'9'))) : c == kSeparator;
     if (!fits) return false;
   }
   return true;
@@ -53,27 +53,27 @@ bool hasShape(QStringView text) {
 
 // A section's digits read as one number, blanks left out; -1 when the
 // section holds no digit.
-int sectionValue(QStringView text, Section section) {
+int SectionValue(QStringView text, Section section) {
   int value = -1;
-  for (const QChar c : text.mid(span(section).start, span(section).length)) {
+  for (const QChar c : text.mid(SpanOf(section).start, SpanOf(section).length)) {
     if (c != kBlank) value = std::max(value, 0) * 10 + c.digitValue();
   }
   return value;
 }
 
-bool sectionFull(QStringView text, Section section) {
-  return !text.mid(span(section).start, span(section).length).contains(kBlank);
+bool SectionFull(QStringView text, Section section) {
+  return !text.mid(SpanOf(section).start, SpanOf(section).length).contains(kBlank);
 }
 
-QString withSection(QString text, Section section, int value) {
-  const Span s = span(section);
+QString WithSection(QString text, Section section, int value) {
+  const Span s = SpanOf(section);
   return text.replace(s.start, s.length, QStringLiteral("%1").arg(value, s.length, 10, kZero));
 }
 
 // The date a text of full sections names; invalid if there is no such day.
-QDate dateFromText(QStringView text) {
-  return QDate(sectionValue(text, Section::Year), sectionValue(text, Section::Month),
-               sectionValue(text, Section::Day));
+QDate DateFromText(QStringView text) {
+  return QDate(SectionValue(text, Section::Year), SectionValue(text, Section::Month),
+               SectionValue(text, Section::Day));
 }
 
 }  // namespace
@@ -131,14 +131,14 @@ DateField::Section DateField::currentSection() const {
 }
 
 void DateField::setCurrentSection(Section section) {
-  lineEdit()->setSelection(span(section).start, span(section).length);
+  lineEdit()->setSelection(SpanOf(section).start, SpanOf(section).length);
 }
 
 QString DateField::textFromDate(QDate date) {
   return QStringLiteral("%1.%2.%3")
-      .arg(date.day(), span(Section::Day).length, 10, kZero)
-      .arg(date.month(), span(Section::Month).length, 10, kZero)
-      .arg(date.year(), span(Section::Year).length, 10, kZero);
+      .arg(date.day(), SpanOf(Section::Day).length, 10, kZero)
+      .arg(date.month(), SpanOf(Section::Month).length, 10, kZero)
+      .arg(date.year(), SpanOf(Section::Year).length, 10, kZero);
 }
 
 void DateField::stepBy(int steps) {
@@ -147,7 +147,7 @@ void DateField::stepBy(int steps) {
   int position = lineEdit()->cursorPosition();
   // A typed date not taken yet (without keyboard tracking) is stepped from.
   const QDate from =
-      validate(text, position) == QValidator::Acceptable ? dateFromText(text) : date_;
+      validate(text, position) == QValidator::Acceptable ? DateFromText(text) : date_;
   QDate to;
   switch (section) {
     case Section::Day: to = from.addDays(steps); break;
@@ -160,18 +160,18 @@ void DateField::stepBy(int steps) {
 }
 
 QValidator::State DateField::validate(QString& input, int& /*pos*/) const {
-  if (!hasShape(input)) return QValidator::Invalid;
+  if (!HasShape(input)) return QValidator::Invalid;
   if (input.contains(kBlank)) return QValidator::Intermediate;
-  const QDate date = dateFromText(input);
+  const QDate date = DateFromText(input);
   const bool acceptable = date.isValid() && date >= minimum_ && date <= maximum_;
   return acceptable ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 void DateField::fixup(QString& input) const {
-  if (!hasShape(input)) return;
-  const int year = sectionValue(input, Section::Year);
-  const int month = sectionValue(input, Section::Month);
-  const int day = sectionValue(input, Section::Day);
+  if (!HasShape(input)) return;
+  const int year = SectionValue(input, Section::Year);
+  const int month = SectionValue(input, Section::Month);
+  const int day = SectionValue(input, Section::Day);
   if (year < 0 || month < 0 || day < 0) return;  // an empty section: nothing to go by
   const int y = std::clamp(year, firstDate().year(), lastDate().year());
   const int m = std::clamp(month, 1, 12);
@@ -228,7 +228,7 @@ void DateField::keyPressEvent(QKeyEvent* event) {
     // separator; otherwise it ends the section.
     const Section section = currentSection();
     const bool justPassed = !lineEdit()->hasSelectedText() && section != Section::Day &&
-                            lineEdit()->cursorPosition() == span(section).start;
+                            lineEdit()->cursorPosition() == SpanOf(section).start;
     const int next = static_cast<int>(section) + 1;
     if (!justPassed && next < kSectionCount) leaveSection(next);
     event->accept();
@@ -273,23 +273,23 @@ void DateField::takeTypedText() {
   if (!keyboardTracking()) return;
   QString text = lineEdit()->displayText();
   int position = lineEdit()->cursorPosition();
-  if (validate(text, position) == QValidator::Acceptable) commit(dateFromText(text));
+  if (validate(text, position) == QValidator::Acceptable) commit(DateFromText(text));
 }
 
 void DateField::finishEditing() {
   QString text = lineEdit()->displayText();
   int position = lineEdit()->cursorPosition();
   if (validate(text, position) != QValidator::Acceptable) fixup(text);
-  if (validate(text, position) == QValidator::Acceptable) commit(dateFromText(text));
+  if (validate(text, position) == QValidator::Acceptable) commit(DateFromText(text));
   showDate();
 }
 
 void DateField::leaveSection(int next) {
   const Section section = currentSection();
   const QString text = lineEdit()->displayText();
-  const int value = sectionValue(text, section);
-  if (value >= 0 && !sectionFull(text, section)) {  // "7 " becomes "07"
-    lineEdit()->setText(withSection(text, section, value));
+  const int value = SectionValue(text, section);
+  if (value >= 0 && !SectionFull(text, section)) {  // "7 " becomes "07"
+    lineEdit()->setText(WithSection(text, section, value));
     takeTypedText();
   }
   setCurrentSection(static_cast<Section>(next));

@@ -98,7 +98,7 @@ constexpr Glyph kGlyphs[] = {
 
 // The glyph that shows c, or nullptr. Letters map to their capitals one
 // character for one, so 'ß' keeps its own glyph (as does capital 'ẞ').
-const Glyph* glyphOf(QChar c) {
+const Glyph* GlyphOf(QChar c) {
   char16_t code = c.toUpper().unicode();
   if (code == u'ẞ') code = u'ß';
   for (const Glyph& glyph : kGlyphs)
@@ -128,7 +128,7 @@ void MatrixLabel::setText(const QString& text) {
 
 bool MatrixLabel::dotLit(QChar c, int row, int column) {
   if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return false;
-  const Glyph* glyph = glyphOf(c);
+  const Glyph* glyph = GlyphOf(c);
   return glyph != nullptr && (glyph->rows[row] >> (kColumns - 1 - column) & 1) != 0;
 }
 

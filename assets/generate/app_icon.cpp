@@ -25,7 +25,7 @@ const QColor kEarth(0x3f, 0x7f, 0xd0);
 const QColor kSunColour(0xf2, 0xb6, 0x32);
 const QColor kMoonColour(0xdf, 0xe4, 0xea);
 
-void disc(QPainter& painter, QPointF centre, double radius, const QColor& colour) {
+void Disc(QPainter& painter, QPointF centre, double radius, const QColor& colour) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(colour);
   painter.drawEllipse(centre, radius, radius);
@@ -33,14 +33,14 @@ void disc(QPainter& painter, QPointF centre, double radius, const QColor& colour
 
 }  // namespace
 
-QImage drawAppIcon(int size) {
+QImage DrawAppIcon(int size) {
   QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
   icon.fill(Qt::transparent);
   QPainter painter(&icon);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(size / kUnits, size / kUnits);
 
-  disc(painter, kCentre, kDialRadius, kNight);
+  Disc(painter, kCentre, kDialRadius, kNight);
   QPen ring(kRing, kStroke);
   ring.setCapStyle(Qt::RoundCap);
   painter.setPen(ring);
@@ -53,10 +53,10 @@ QImage drawAppIcon(int size) {
   painter.drawLine(QPointF(128, 128 + outer), QPointF(128, 128 + inner));
   painter.drawLine(QPointF(128 - outer, 128), QPointF(128 - inner, 128));
 
-  disc(painter, kCentre, kEarthRadius, kEarth);
-  disc(painter, kSun, kSunRadius, kSunColour);
-  disc(painter, kMoon, kMoonRadius, kMoonColour);
-  disc(painter, kMoonShadow, kMoonShadowRadius, kNight);
+  Disc(painter, kCentre, kEarthRadius, kEarth);
+  Disc(painter, kSun, kSunRadius, kSunColour);
+  Disc(painter, kMoon, kMoonRadius, kMoonColour);
+  Disc(painter, kMoonShadow, kMoonShadowRadius, kNight);
   painter.end();
   return icon.convertToFormat(QImage::Format_ARGB32);
 }

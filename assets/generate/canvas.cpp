@@ -12,14 +12,14 @@ namespace {
 constexpr double kRadPerDeg = std::numbers::pi / 180.0;
 }  // namespace
 
-QImage newOpaqueImage(int width, int height, QColor fill) {
+QImage NewOpaqueImage(int width, int height, QColor fill) {
   QImage image(width, height, QImage::Format_ARGB32);
   fill.setAlpha(255);
   image.fill(fill);
   return image;
 }
 
-bool writeOpaquePng(const QImage& image, const QString& path) {
+bool WriteOpaquePng(const QImage& image, const QString& path) {
   const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < argb.height(); ++y) {
     const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
@@ -37,12 +37,12 @@ bool writeOpaquePng(const QImage& image, const QString& path) {
   return true;
 }
 
-QPointF polar(QPointF centre, double radius, double angleDeg) {
+QPointF Polar(QPointF centre, double radius, double angleDeg) {
   const double a = angleDeg * kRadPerDeg;
   return {centre.x() + radius * std::cos(a), centre.y() - radius * std::sin(a)};
 }
 
-QFont dejaVu(int pixelSize, QFont::Weight weight, bool condensed) {
+QFont DejaVu(int pixelSize, QFont::Weight weight, bool condensed) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(pixelSize);
   font.setWeight(weight);
@@ -52,7 +52,7 @@ QFont dejaVu(int pixelSize, QFont::Weight weight, bool condensed) {
   return font;
 }
 
-void drawTextOnBaseline(QPainter& painter, QPointF anchor, const QString& text,
+void DrawTextOnBaseline(QPainter& painter, QPointF anchor, const QString& text,
                         Qt::Alignment horizontal) {
   const double width = QFontMetricsF(painter.font()).horizontalAdvance(text);
   double left = anchor.x();
@@ -61,11 +61,11 @@ void drawTextOnBaseline(QPainter& painter, QPointF anchor, const QString& text,
   painter.drawText(QPointF(left, anchor.y()), text);
 }
 
-ArcFacing readableFacing(double angleDeg) {
+ArcFacing ReadableFacing(double angleDeg) {
   return std::sin(angleDeg * kRadPerDeg) < -1e-9 ? ArcFacing::Inward : ArcFacing::Outward;
 }
 
-double arcTextSpanDeg(const QPainter& painter, const QString& text, double radius) {
+double ArcTextSpanDeg(const QPainter& painter, const QString& text, double radius) {
   const QFontMetricsF metrics(painter.font());
   return metrics.horizontalAdvance(text) / radius / kRadPerDeg;
 }
@@ -74,7 +74,7 @@ namespace {
 
 // One line along the circle with its baseline on baselineRadius; glyphs are
 // spaced along the circle through the middle of the capitals.
-void drawArcTextOnBaseline(QPainter& painter, QPointF centre, double baselineRadius,
+void DrawArcTextOnBaseline(QPainter& painter, QPointF centre, double baselineRadius,
                            double angleDeg, const QString& text, ArcFacing facing) {
   const QFontMetricsF metrics(painter.font());
   const double total = metrics.horizontalAdvance(text);
@@ -91,7 +91,7 @@ void drawArcTextOnBaseline(QPainter& painter, QPointF centre, double baselineRad
     const double along = metrics.horizontalAdvance(text.left(i)) + width / 2 - total / 2;
     const double glyphAngle = angleDeg + direction * along / spacingRadius / kRadPerDeg;
     painter.save();
-    painter.translate(polar(centre, baselineRadius, glyphAngle));
+    painter.translate(Polar(centre, baselineRadius, glyphAngle));
     // Rotating by 90° − a turns the glyph's up direction to point outward at a.
     painter.rotate(outward ? 90.0 - glyphAngle : 270.0 - glyphAngle);
     painter.drawText(QPointF(-width / 2, 0), glyph);
@@ -101,16 +101,16 @@ void drawArcTextOnBaseline(QPainter& painter, QPointF centre, double baselineRad
 
 }  // namespace
 
-void drawArcText(QPainter& painter, QPointF centre, double middleRadius, double angleDeg,
+void DrawArcText(QPainter& painter, QPointF centre, double middleRadius, double angleDeg,
                  const QString& text, ArcFacing facing) {
   const double halfCap = QFontMetricsF(painter.font()).capHeight() / 2;
   // Letter tops point outward, so the baseline lies inside the middle radius.
   const double baseline =
       facing == ArcFacing::Outward ? middleRadius - halfCap : middleRadius + halfCap;
-  drawArcTextOnBaseline(painter, centre, baseline, angleDeg, text, facing);
+  DrawArcTextOnBaseline(painter, centre, baseline, angleDeg, text, facing);
 }
 
-void drawArcTextLines(QPainter& painter, QPointF centre, double middleRadius, double angleDeg,
+void DrawArcTextLines(QPainter& painter, QPointF centre, double middleRadius, double angleDeg,
                       const QStringList& lines, double lineStep, ArcFacing facing) {
   if (lines.isEmpty()) return;
   const QFontMetricsF metrics(painter.font());
@@ -124,7 +124,7 @@ void drawArcTextLines(QPainter& painter, QPointF centre, double middleRadius, do
   const double down = facing == ArcFacing::Outward ? -1.0 : 1.0;
   for (int i = 0; i < lines.size(); ++i) {
     const double baseline = middleRadius + down * (i * lineStep - blockMiddle);
-    drawArcTextOnBaseline(painter, centre, baseline, angleDeg, lines[i], facing);
+    DrawArcTextOnBaseline(painter, centre, baseline, angleDeg, lines[i], facing);
   }
 }
 

@@ -15,26 +15,26 @@ namespace pictures {
 
 // A picture of the given pixel size filled with an opaque colour, in
 // QImage::Format_ARGB32.
-QImage newOpaqueImage(int width, int height, QColor fill);
+QImage NewOpaqueImage(int width, int height, QColor fill);
 
 // Writes the picture as a PNG with an alpha channel. Fails (false, with a
 // message on stderr) if any pixel is not fully opaque or the file cannot be
 // written.
-bool writeOpaquePng(const QImage& image, const QString& path);
+bool WriteOpaquePng(const QImage& image, const QString& path);
 
 // The point at radius r around centre in the direction angleDeg, counted
 // counter-clockwise on screen from the direction to the right:
 // (cx + r·cos a, cy − r·sin a).
-QPointF polar(QPointF centre, double radius, double angleDeg);
+QPointF Polar(QPointF centre, double radius, double angleDeg);
 
 // DejaVu Sans at a whole pixel size, unhinted so that rotated glyphs keep their
 // shapes; condensed picks DejaVu Sans Condensed.
-QFont dejaVu(int pixelSize, QFont::Weight weight = QFont::Normal, bool condensed = false);
+QFont DejaVu(int pixelSize, QFont::Weight weight = QFont::Normal, bool condensed = false);
 
 // Draws text on a straight baseline: x is the left end, the middle or the
 // right end of the text as horizontal says (Qt::AlignLeft, AlignHCenter or
 // AlignRight), y the baseline.
-void drawTextOnBaseline(QPainter& painter, QPointF anchor, const QString& text,
+void DrawTextOnBaseline(QPainter& painter, QPointF anchor, const QString& text,
                         Qt::Alignment horizontal);
 
 // Text set along a circle. Outward: letter tops point away from the centre and
@@ -45,22 +45,22 @@ enum class ArcFacing { Outward, Inward };
 
 // The facing that keeps text readable at angleDeg: inward below the
 // horizontal diameter, outward above it.
-ArcFacing readableFacing(double angleDeg);
+ArcFacing ReadableFacing(double angleDeg);
 
 // Angle in degrees that the text covers when set along the circle of the
 // given radius in the painter's current font.
-double arcTextSpanDeg(const QPainter& painter, const QString& text, double radius);
+double ArcTextSpanDeg(const QPainter& painter, const QString& text, double radius);
 
 // Draws one line of text along the circle of radius middleRadius, centred on
 // angleDeg; middleRadius is the radius of the middle of the capital letters.
-void drawArcText(QPainter& painter, QPointF centre, double middleRadius, double angleDeg,
+void DrawArcText(QPainter& painter, QPointF centre, double middleRadius, double angleDeg,
                  const QString& text, ArcFacing facing);
 
 // Draws several lines stacked radially, lineStep pixels from baseline to
 // baseline, the ink of the whole block centred on middleRadius. The first line
 // is read first, so it lies outermost for outward text and innermost for
 // inward text.
-void drawArcTextLines(QPainter& painter, QPointF centre, double middleRadius, double angleDeg,
+void DrawArcTextLines(QPainter& painter, QPointF centre, double middleRadius, double angleDeg,
                       const QStringList& lines, double lineStep, ArcFacing facing);
 
 }  // namespace pictures

@@ -75,26 +75,26 @@ constexpr double kLabelGap = 6;  // px between a line and the ink of its label
 constexpr std::array<int, 6> kLabelledAltitudes = {90, 60, 30, -30, -60, -90};
 constexpr double kAltitudeLabelRight = 990;
 
-int hourX(int hour) { return kOriginX + kPxPerHour * hour; }
-double hourX(double hour) { return kOriginX + kPxPerHour * hour; }
-int altitudeY(int degrees) { return kOriginY - kPxPerDegree * degrees; }
+int HourX(int hour) { return kOriginX + kPxPerHour * hour; }
+double HourX(double hour) { return kOriginX + kPxPerHour * hour; }
+int AltitudeY(int degrees) { return kOriginY - kPxPerDegree * degrees; }
 
 // A vertical band of the given width centred on painter x, from row top to
 // row bottom inclusive; a horizontal band likewise.
-void fillColumnBand(QPainter& painter, int x, int width, int top, int bottom, const QColor& c) {
+void FillColumnBand(QPainter& painter, int x, int width, int top, int bottom, const QColor& c) {
   painter.fillRect(QRect(x - width / 2, top, width, bottom - top + 1), c);
 }
-void fillRowBand(QPainter& painter, int y, int width, int left, int right, const QColor& c) {
+void FillRowBand(QPainter& painter, int y, int width, int left, int right, const QColor& c) {
   painter.fillRect(QRect(left, y - width / 2, right - left + 1, width), c);
 }
 
-QString signedDegrees(int degrees) {
+QString SignedDegrees(int degrees) {
   return QStringLiteral("%1%2°")
       .arg(degrees > 0 ? QStringLiteral("+") : QStringLiteral("-"))
       .arg(std::abs(degrees));
 }
 
-QRect paperRect() {
+QRect PaperRect() {
   const QRect frame(kFrameLeft, kFrameTop, kFrameRight - kFrameLeft + 1,
                     kFrameBottom - kFrameTop + 1);
   return frame.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
@@ -105,8 +105,8 @@ QRect paperRect() {
 // ticks and the labelled altitudes fall on ruled lines. A line for the
 // coordinate c fills the pixel floor(c): for an altitude, the row on which the
 // program plots it; for a half hour, the pixel whose middle it is.
-void drawPaper(QPainter& painter) {
-  const QRect paper = paperRect();
+void DrawPaper(QPainter& painter) {
+  const QRect paper = PaperRect();
   painter.fillRect(paper, kPaper);
   painter.save();
   painter.setClipRect(paper);
@@ -120,16 +120,16 @@ void drawPaper(QPainter& painter) {
   const int lastHour = (paper.right() - kOriginX) / kPxPerHour + 1;
   const int highest = (kOriginY - paper.top()) / kPxPerDegree;
   const int lowest = (kOriginY - paper.bottom()) / kPxPerDegree;
-  for (int hour = firstHour; hour <= lastHour; ++hour) column(hourX(hour + 0.5), kMinorRuling);
+  for (int hour = firstHour; hour <= lastHour; ++hour) column(HourX(hour + 0.5), kMinorRuling);
   // From the multiple of 10° that is nearest zero and still on the paper.
   for (int degrees = lowest - lowest % kDegreesPerTick; degrees <= highest;
        degrees += kDegreesPerTick)
-    row(altitudeY(degrees), degrees % kDegreesPerMajorRuling == 0 ? kMajorRuling : kMinorRuling);
-  for (int hour = firstHour; hour <= lastHour; ++hour) column(hourX(hour), kMajorRuling);
+    row(AltitudeY(degrees), degrees % kDegreesPerMajorRuling == 0 ? kMajorRuling : kMinorRuling);
+  for (int hour = firstHour; hour <= lastHour; ++hour) column(HourX(hour), kMajorRuling);
   painter.restore();
 }
 
-void drawFrame(QPainter& painter) {
+void DrawFrame(QPainter& painter) {
   const int width = kFrameRight - kFrameLeft + 1, height = kFrameBottom - kFrameTop + 1;
   painter.fillRect(QRect(kFrameLeft, kFrameTop, width, kFrameWidth), kFrameColour);
   painter.fillRect(QRect(kFrameLeft, kFrameBottom - kFrameWidth + 1, width, kFrameWidth),
@@ -139,16 +139,16 @@ void drawFrame(QPainter& painter) {
                    kFrameColour);
 }
 
-void drawLimitLines(QPainter& painter) {
+void DrawLimitLines(QPainter& painter) {
   for (int degrees : {kLimitDegrees, -kLimitDegrees})
-    fillRowBand(painter, altitudeY(degrees), kLineWidth, kLimitLineLeft, kLimitLineRight,
+    FillRowBand(painter, AltitudeY(degrees), kLineWidth, kLimitLineLeft, kLimitLineRight,
                 kLimitColour);
 }
 
 // Dashes in rows top to bottom inclusive, starting with a dash at the top.
-void fillDashedColumn(QPainter& painter, int x, int top, int bottom, const QColor& colour) {
+void FillDashedColumn(QPainter& painter, int x, int top, int bottom, const QColor& colour) {
   for (int y = top; y <= bottom; y += kDashLength + kDashGap)
-    fillColumnBand(painter, x, kLineWidth, y, std::min(y + kDashLength - 1, bottom), colour);
+    FillColumnBand(painter, x, kLineWidth, y, std::min(y + kDashLength - 1, bottom), colour);
 }
 
 // The baseline of the hour labels and the lowest row their ink may reach.
@@ -157,7 +157,7 @@ struct HourLabelBand {
   int bottom;
 };
 
-HourLabelBand hourLabelBand(const QFont& font) {
+HourLabelBand HourLabelBandFor(const QFont& font) {
   const QFontMetricsF metrics(font);
   const double inkTop = kOriginY + kTickHalfLength + kLabelGap;
   const double baseline = inkTop + metrics.capHeight();
@@ -165,17 +165,17 @@ HourLabelBand hourLabelBand(const QFont& font) {
   return {baseline, bottom};
 }
 
-void drawMidnightLine(QPainter& painter, const HourLabelBand& labels) {
-  const int x = hourX(kHoursPerDay);
-  const int top = altitudeY(kLimitDegrees) + kLineWidth / 2;
-  const int bottom = altitudeY(-kLimitDegrees) - kLineWidth / 2 - 1;
+void DrawMidnightLine(QPainter& painter, const HourLabelBand& labels) {
+  const int x = HourX(kHoursPerDay);
+  const int top = AltitudeY(kLimitDegrees) + kLineWidth / 2;
+  const int bottom = AltitudeY(-kLimitDegrees) - kLineWidth / 2 - 1;
   const int axisTop = kOriginY - kTickHalfLength;
-  fillDashedColumn(painter, x, top, axisTop - 1, kNextDayColour);
-  fillDashedColumn(painter, x, labels.bottom + static_cast<int>(kLabelGap), bottom, kNextDayColour);
+  FillDashedColumn(painter, x, top, axisTop - 1, kNextDayColour);
+  FillDashedColumn(painter, x, labels.bottom + static_cast<int>(kLabelGap), bottom, kNextDayColour);
 }
 
 // A filled arrow head; tip and the direction it points, in painter coordinates.
-void fillArrowHead(QPainter& painter, QPointF tip, QPointF direction, const QColor& colour) {
+void FillArrowHead(QPainter& painter, QPointF tip, QPointF direction, const QColor& colour) {
   const QPointF across(-direction.y(), direction.x());
   const QPointF base = tip - kArrowLength * direction;
   painter.setPen(Qt::NoPen);
@@ -184,83 +184,83 @@ void fillArrowHead(QPainter& painter, QPointF tip, QPointF direction, const QCol
       QPolygonF{tip, base + kArrowHalfWidth * across, base - kArrowHalfWidth * across});
 }
 
-void drawAltitudeAxis(QPainter& painter) {
+void DrawAltitudeAxis(QPainter& painter) {
   // The shaft ends inside the arrow head, clear of its tip.
   const int shaftTop = kAltitudeArrowTip + static_cast<int>(kArrowLength) - 4;
-  fillColumnBand(painter, kOriginX, kLineWidth, shaftTop, kAltitudeAxisBottom, kAltitudeColour);
-  fillArrowHead(painter, QPointF(kOriginX, kAltitudeArrowTip), QPointF(0, -1), kAltitudeColour);
+  FillColumnBand(painter, kOriginX, kLineWidth, shaftTop, kAltitudeAxisBottom, kAltitudeColour);
+  FillArrowHead(painter, QPointF(kOriginX, kAltitudeArrowTip), QPointF(0, -1), kAltitudeColour);
   for (int degrees = -kLimitDegrees; degrees <= kLimitDegrees; degrees += kDegreesPerTick)
-    fillRowBand(painter, altitudeY(degrees), kLineWidth, kOriginX - kTickHalfLength,
+    FillRowBand(painter, AltitudeY(degrees), kLineWidth, kOriginX - kTickHalfLength,
                 kOriginX + kTickHalfLength - 1, kAltitudeColour);
 }
 
-void drawTimeAxis(QPainter& painter) {
+void DrawTimeAxis(QPainter& painter) {
   const int shaftRight = kTimeArrowTip - static_cast<int>(kArrowLength) + 4;
-  fillRowBand(painter, kOriginY, kLineWidth, kTimeAxisLeft, shaftRight, kTimeColour);
-  fillArrowHead(painter, QPointF(kTimeArrowTip, kOriginY), QPointF(1, 0), kTimeColour);
+  FillRowBand(painter, kOriginY, kLineWidth, kTimeAxisLeft, shaftRight, kTimeColour);
+  FillArrowHead(painter, QPointF(kTimeArrowTip, kOriginY), QPointF(1, 0), kTimeColour);
   for (int hour = 1; hour <= kLastHour; ++hour)
-    fillColumnBand(painter, hourX(hour), kLineWidth, kOriginY - kTickHalfLength,
+    FillColumnBand(painter, HourX(hour), kLineWidth, kOriginY - kTickHalfLength,
                    kOriginY + kTickHalfLength - 1, kTimeColour);
 }
 
-void drawHourLabels(QPainter& painter, const HourLabelBand& band) {
+void DrawHourLabels(QPainter& painter, const HourLabelBand& band) {
   for (int hour = 1; hour <= kLastHour; ++hour) {
     const bool nextDay = hour > kHoursPerDay;
     painter.setPen(nextDay ? kNextDayColour : hour == kNoon ? kNoonColour : kLabelColour);
-    drawTextOnBaseline(painter, QPointF(hourX(hour), band.baseline),
+    DrawTextOnBaseline(painter, QPointF(HourX(hour), band.baseline),
                        QString::number(nextDay ? hour - kHoursPerDay : hour), Qt::AlignHCenter);
   }
   painter.setPen(kLabelColour);
-  drawTextOnBaseline(painter, QPointF(kOriginX - kTickHalfLength - kLabelGap / 2, band.baseline),
+  DrawTextOnBaseline(painter, QPointF(kOriginX - kTickHalfLength - kLabelGap / 2, band.baseline),
                      QStringLiteral("0"), Qt::AlignRight);
 }
 
 // The altitude labels stand in one column at the right edge of the paper,
 // right of the last hour's dots so that no dot covers them: each above the
 // line of a positive altitude and below that of a negative one.
-void drawAltitudeLabels(QPainter& painter) {
+void DrawAltitudeLabels(QPainter& painter) {
   const double capHeight = QFontMetricsF(painter.font()).capHeight();
   for (int degrees : kLabelledAltitudes) {
     const bool limit = std::abs(degrees) == kLimitDegrees;
     painter.setPen(limit ? kLabelColour : kAltitudeColour);
-    const int y = altitudeY(degrees);
+    const int y = AltitudeY(degrees);
     const double baseline =
         degrees > 0 ? y - kLineWidth / 2 - kLabelGap : y + kLineWidth / 2 + kLabelGap + capHeight;
-    drawTextOnBaseline(painter, QPointF(kAltitudeLabelRight, baseline), signedDegrees(degrees),
+    DrawTextOnBaseline(painter, QPointF(kAltitudeLabelRight, baseline), SignedDegrees(degrees),
                        Qt::AlignRight);
   }
 }
 
-void drawAxisTitles(QPainter& painter) {
+void DrawAxisTitles(QPainter& painter) {
   const double capHeight = QFontMetricsF(painter.font()).capHeight();
   painter.setPen(kLabelColour);
-  drawTextOnBaseline(painter, QPointF(kTimeArrowTip, kOriginY - kLineWidth / 2 - 2 * kLabelGap),
+  DrawTextOnBaseline(painter, QPointF(kTimeArrowTip, kOriginY - kLineWidth / 2 - 2 * kLabelGap),
                      QStringLiteral("t / h"), Qt::AlignRight);
   painter.setPen(kAltitudeColour);
-  drawTextOnBaseline(
+  DrawTextOnBaseline(
       painter, QPointF(kOriginX + kLineWidth / 2 + 2 * kLabelGap, kAltitudeArrowTip + capHeight),
       QStringLiteral("H / °"), Qt::AlignLeft);
 }
 
 }  // namespace
 
-QImage drawDayArcGrid() {
-  QImage image = newOpaqueImage(grid::kWidth, grid::kHeight, kMargin);
+QImage DrawDayArcGrid() {
+  QImage image = NewOpaqueImage(grid::kWidth, grid::kHeight, kMargin);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  const QFont labelFont = dejaVu(kLabelPx, QFont::Bold, true);
-  const HourLabelBand hourLabels = hourLabelBand(labelFont);
-  drawPaper(painter);
-  drawFrame(painter);
-  drawMidnightLine(painter, hourLabels);
-  drawLimitLines(painter);
-  drawAltitudeAxis(painter);
-  drawTimeAxis(painter);
+  const QFont labelFont = DejaVu(kLabelPx, QFont::Bold, true);
+  const HourLabelBand hourLabels = HourLabelBandFor(labelFont);
+  DrawPaper(painter);
+  DrawFrame(painter);
+  DrawMidnightLine(painter, hourLabels);
+  DrawLimitLines(painter);
+  DrawAltitudeAxis(painter);
+  DrawTimeAxis(painter);
   painter.setFont(labelFont);
-  drawHourLabels(painter, hourLabels);
-  drawAxisTitles(painter);
-  drawAltitudeLabels(painter);
+  DrawHourLabels(painter, hourLabels);
+  DrawAxisTitles(painter);
+  DrawAltitudeLabels(painter);
   return image;
 }
 

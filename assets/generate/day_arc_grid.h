@@ -14,6 +14,6 @@ namespace pictures {
 // the time axis fills rows 194–195, the altitude axis columns 29–30, the hour
 // ticks columns 29 + 35·k and 30 + 35·k, the ticks of 10·j degrees rows
 // 194 − 10·j and 195 − 10·j, the ±90° lines rows 104–105 and 284–285.
-QImage drawDayArcGrid();
+QImage DrawDayArcGrid();
 
 }  // namespace pictures

@@ -21,7 +21,7 @@ constexpr int kSubsamples = 4;
 constexpr double kViewLongitude = 14.0;
 constexpr double kViewLatitude = 12.0;
 // Sunlight from the upper left, a little in front: the whole disc is lit.
-const Vec3 kSun = normalized(Vec3{-0.38, 0.32, 0.87});
+const Vec3 kSun = Normalized(Vec3{-0.38, 0.32, 0.87});
 
 // Coastlines are roughened by up to this many degrees.
 constexpr double kCoastWarpDeg = 2.2;
@@ -38,10 +38,10 @@ constexpr std::uint32_t kSeedLandTexture = 38;
 struct Rgb {
   double r, g, b;
 };
-Rgb mixRgb(Rgb a, Rgb b, double t) {
-  return {mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t)};
+Rgb MixRgb(Rgb a, Rgb b, double t) {
+  return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t)};
 }
-Rgb scaled(Rgb a, double s) { return {a.r * s, a.g * s, a.b * s}; }
+Rgb Scaled(Rgb a, double s) { return {a.r * s, a.g * s, a.b * s}; }
 
 const Rgb kDeepOcean{0.01, 0.07, 0.23};
 const Rgb kShelfOcean{0.03, 0.14, 0.33};
@@ -56,7 +56,7 @@ const Rgb kHaze{0.42, 0.62, 0.95};
 
 // Coastlines traced by hand from a globe, (longitude, latitude) in degrees,
 // coarse enough for a disc 70 px across.
-const std::vector<QPolygonF>& landOutlines() {
+const std::vector<QPolygonF>& LandOutlines() {
   static const std::vector<QPolygonF> outlines = {
       // Africa
       QPolygonF{{{-17, 21}, {-16.5, 14.5}, {-15, 11},  {-13, 8},   {-8, 4.5},   {-2, 5},
@@ -154,7 +154,7 @@ const std::vector<QPolygonF>& landOutlines() {
 }
 
 // Inland seas cut out of the land.
-const std::vector<QPolygonF>& inlandSeas() {
+const std::vector<QPolygonF>& InlandSeas() {
   static const std::vector<QPolygonF> seas = {
       QPolygonF{{{28, 41.5},
                  {28, 44.5},
@@ -179,72 +179,72 @@ const std::vector<QPolygonF>& inlandSeas() {
   return seas;
 }
 
-bool inside(const std::vector<QPolygonF>& polygons, QPointF lonLat) {
+bool Inside(const std::vector<QPolygonF>& polygons, QPointF lonLat) {
   for (const QPolygonF& polygon : polygons)
     if (polygon.boundingRect().contains(lonLat) && polygon.containsPoint(lonLat, Qt::OddEvenFill))
       return true;
   return false;
 }
 
-double gaussianBlob(double lon, double lat, double lon0, double lat0, double sLon, double sLat) {
+double GaussianBlob(double lon, double lat, double lon0, double lat0, double sLon, double sLat) {
   return std::exp(-0.5 * ((lon - lon0) * (lon - lon0) / (sLon * sLon) +
                           (lat - lat0) * (lat - lat0) / (sLat * sLat)));
 }
 
 // How dry the climate is at a place, 0 (rain forest) to 1 (sand desert).
-double dryness(double lon, double lat, Vec3 body) {
+double Dryness(double lon, double lat, Vec3 body) {
   double dry = 0;
-  dry = std::max(dry, gaussianBlob(lon, lat, 8, 23, 22, 7));          // Sahara
-  dry = std::max(dry, gaussianBlob(lon, lat, 47, 23, 10, 7));         // Arabia
-  dry = std::max(dry, 0.75 * gaussianBlob(lon, lat, 17, -24, 5, 5));  // Kalahari and Namib
-  dry = std::max(dry, 0.8 * gaussianBlob(lon, lat, 58, 30, 10, 6));   // Iran
-  dry = std::max(dry, 0.7 * gaussianBlob(lon, lat, 62, 44, 14, 5));   // Central Asia
-  dry = std::max(dry, 0.6 * gaussianBlob(lon, lat, 44, 7, 5, 5));     // Horn of Africa
-  dry = std::max(dry, 0.6 * gaussianBlob(lon, lat, -68, -44, 5, 8));  // Patagonia
-  dry = std::max(dry, 0.35 * gaussianBlob(lon, lat, -40, -8, 4, 4));  // north-east Brazil
-  dry = std::max(dry, 0.45 * gaussianBlob(lon, lat, 0, 40, 8, 4));    // Iberia and the Maghreb
-  dry += 0.35 * (fractalNoise(6.0 * body, 4, kSeedVegetation) - 0.5);
-  return clamp01(dry);
+  dry = std::max(dry, GaussianBlob(lon, lat, 8, 23, 22, 7));          // Sahara
+  dry = std::max(dry, GaussianBlob(lon, lat, 47, 23, 10, 7));         // Arabia
+  dry = std::max(dry, 0.75 * GaussianBlob(lon, lat, 17, -24, 5, 5));  // Kalahari and Namib
+  dry = std::max(dry, 0.8 * GaussianBlob(lon, lat, 58, 30, 10, 6));   // Iran
+  dry = std::max(dry, 0.7 * GaussianBlob(lon, lat, 62, 44, 14, 5));   // Central Asia
+  dry = std::max(dry, 0.6 * GaussianBlob(lon, lat, 44, 7, 5, 5));     // Horn of Africa
+  dry = std::max(dry, 0.6 * GaussianBlob(lon, lat, -68, -44, 5, 8));  // Patagonia
+  dry = std::max(dry, 0.35 * GaussianBlob(lon, lat, -40, -8, 4, 4));  // north-east Brazil
+  dry = std::max(dry, 0.45 * GaussianBlob(lon, lat, 0, 40, 8, 4));    // Iberia and the Maghreb
+  dry += 0.35 * (FractalNoise(6.0 * body, 4, kSeedVegetation) - 0.5);
+  return Clamp01(dry);
 }
 
-Rgb landColour(double lon, double lat, Vec3 body) {
-  const double dry = dryness(lon, lat, body);
+Rgb LandColour(double lon, double lat, Vec3 body) {
+  const double dry = Dryness(lon, lat, body);
   // Mountains, river valleys and rock outcrops: a gentle brightness texture.
-  const double texture = 0.82 + 0.36 * fractalNoise(14.0 * body, 4, kSeedLandTexture);
-  Rgb c = mixRgb(kForest, kSavanna, smoothstep(0.15, 0.5, dry));
-  c = mixRgb(c, kDesert, smoothstep(0.45, 0.8, dry));
+  const double texture = 0.82 + 0.36 * FractalNoise(14.0 * body, 4, kSeedLandTexture);
+  Rgb c = MixRgb(kForest, kSavanna, Smoothstep(0.15, 0.5, dry));
+  c = MixRgb(c, kDesert, Smoothstep(0.45, 0.8, dry));
   const double absLat = std::abs(lat);
-  c = mixRgb(c, kBoreal, smoothstep(48, 60, absLat) * (1 - dry));
-  c = mixRgb(c, kTundra, smoothstep(62, 70, absLat));
+  c = MixRgb(c, kBoreal, Smoothstep(48, 60, absLat) * (1 - dry));
+  c = MixRgb(c, kTundra, Smoothstep(62, 70, absLat));
   // Greenland and the far north under ice.
   const bool greenland = lon > -75 && lon < -15 && lat > 60;
-  c = scaled(c, texture);
-  c = mixRgb(c, kIce, greenland ? smoothstep(60, 66, lat) : smoothstep(72, 80, absLat));
+  c = Scaled(c, texture);
+  c = MixRgb(c, kIce, greenland ? Smoothstep(60, 66, lat) : Smoothstep(72, 80, absLat));
   return c;
 }
 
 // Cloud cover, 0 to 1: the band of tropical storms near the equator, the
 // storm tracks of middle latitudes, clear skies over the deserts.
-double cloudCover(double lat, double dry, Vec3 body) {
-  const Vec3 warp{fractalNoise(2.5 * body, 3, kSeedCloudWarp),
-                  fractalNoise(2.5 * body + Vec3{5, 1, 3}, 3, kSeedCloudWarp),
-                  fractalNoise(2.5 * body + Vec3{2, 7, 4}, 3, kSeedCloudWarp)};
+double CloudCover(double lat, double dry, Vec3 body) {
+  const Vec3 warp{FractalNoise(2.5 * body, 3, kSeedCloudWarp),
+                  FractalNoise(2.5 * body + Vec3{5, 1, 3}, 3, kSeedCloudWarp),
+                  FractalNoise(2.5 * body + Vec3{2, 7, 4}, 3, kSeedCloudWarp)};
   // Stretched east–west: clouds lie in streets along the winds.
   const Vec3 q{4.0 * body.x + 2.2 * warp.x, 9.0 * body.y + 2.2 * warp.y,
                4.0 * body.z + 2.2 * warp.z};
   const double n =
-      0.75 * fractalNoise(q, 5, kSeedClouds) + 0.25 * fractalNoise(4.0 * q, 3, kSeedCloudDetail);
+      0.75 * FractalNoise(q, 5, kSeedClouds) + 0.25 * FractalNoise(4.0 * q, 3, kSeedCloudDetail);
   const double absLat = std::abs(lat);
   double band = 0.25 + 0.45 * std::exp(-(lat - 5) * (lat - 5) / 60.0) +
-                0.55 * smoothstep(30, 50, absLat) - 0.5 * dry;
-  band = clamp01(band);
+                0.55 * Smoothstep(30, 50, absLat) - 0.5 * dry;
+  band = Clamp01(band);
   const double threshold = 0.6 - 0.2 * band;
   // A soft rise gives thin veils at the edges of the cloud banks.
-  return smoothstep(threshold - 0.03, threshold + 0.14, n);
+  return Smoothstep(threshold - 0.03, threshold + 0.14, n);
 }
 
 // Body-fixed direction of the point seen in view direction n.
-Vec3 toBody(Vec3 n) {
+Vec3 ToBody(Vec3 n) {
   const double tilt = -kViewLatitude * kRadPerDeg;
   const Vec3 a{n.x, n.y * std::cos(tilt) - n.z * std::sin(tilt),
                n.y * std::sin(tilt) + n.z * std::cos(tilt)};
@@ -253,42 +253,42 @@ Vec3 toBody(Vec3 n) {
           -a.x * std::sin(turn) + a.z * std::cos(turn)};
 }
 
-Rgb surfaceColour(Vec3 n) {
-  const Vec3 body = toBody(n);
+Rgb SurfaceColour(Vec3 n) {
+  const Vec3 body = ToBody(n);
   const double lat = std::asin(body.y) / kRadPerDeg;
   const double lon = std::atan2(body.x, body.z) / kRadPerDeg;
-  const double warpLon = kCoastWarpDeg * 2 * (fractalNoise(5.0 * body, 4, kSeedCoastA) - 0.5) * 2;
-  const double warpLat = kCoastWarpDeg * 2 * (fractalNoise(5.0 * body, 4, kSeedCoastB) - 0.5) * 2;
+  const double warpLon = kCoastWarpDeg * 2 * (FractalNoise(5.0 * body, 4, kSeedCoastA) - 0.5) * 2;
+  const double warpLat = kCoastWarpDeg * 2 * (FractalNoise(5.0 * body, 4, kSeedCoastB) - 0.5) * 2;
   const QPointF warped(lon + warpLon, lat + warpLat);
   const bool land =
-      (inside(landOutlines(), warped) && !inside(inlandSeas(), warped)) || lat + warpLat < -70;
+      (Inside(LandOutlines(), warped) && !Inside(InlandSeas(), warped)) || lat + warpLat < -70;
 
-  const double mu0 = std::max(dot(n, kSun), 0.0);
+  const double mu0 = std::max(Dot(n, kSun), 0.0);
   Rgb c;
   double dry = 0;
   if (land) {
-    dry = dryness(lon, lat, body);
-    c = scaled(landColour(lon, lat, body), 0.25 + 0.85 * mu0);
-    if (lat < -68) c = scaled(kIce, 0.25 + 0.85 * mu0);
+    dry = Dryness(lon, lat, body);
+    c = Scaled(LandColour(lon, lat, body), 0.25 + 0.85 * mu0);
+    if (lat < -68) c = Scaled(kIce, 0.25 + 0.85 * mu0);
   } else {
-    c = mixRgb(kDeepOcean, kShelfOcean, fractalNoise(8.0 * body, 3, kSeedOcean));
-    c = scaled(c, 0.3 + 0.8 * mu0);
+    c = MixRgb(kDeepOcean, kShelfOcean, FractalNoise(8.0 * body, 3, kSeedOcean));
+    c = Scaled(c, 0.3 + 0.8 * mu0);
     // Sun glint on the water.
-    const Vec3 half = normalized(kSun + Vec3{0, 0, 1});
-    const double glint = std::pow(std::max(dot(n, half), 0.0), 60.0);
-    c = mixRgb(c, Rgb{0.75, 0.8, 0.85}, 0.5 * glint);
+    const Vec3 half = Normalized(kSun + Vec3{0, 0, 1});
+    const double glint = std::pow(std::max(Dot(n, half), 0.0), 60.0);
+    c = MixRgb(c, Rgb{0.75, 0.8, 0.85}, 0.5 * glint);
   }
-  const double cloud = cloudCover(lat, dry, body);
-  c = mixRgb(c, scaled(kCloud, 0.2 + 0.9 * mu0), 0.92 * cloud);
+  const double cloud = CloudCover(lat, dry, body);
+  c = MixRgb(c, Scaled(kCloud, 0.2 + 0.9 * mu0), 0.92 * cloud);
   // Looking through more air toward the limb turns the ground hazy blue.
   const double haze = std::pow(1.0 - n.z, 2.5);
-  c = mixRgb(c, scaled(kHaze, 0.35 + 0.7 * mu0), 0.75 * haze);
+  c = MixRgb(c, Scaled(kHaze, 0.35 + 0.7 * mu0), 0.75 * haze);
   return c;
 }
 
 }  // namespace
 
-void paintEarthPhoto(QImage& image, QPointF centre, double diameter) {
+void PaintEarthPhoto(QImage& image, QPointF centre, double diameter) {
   const double radius = diameter / 2;
   const double reach = radius * (1 + kGlowReach) + 1;
   const int left = std::max(0, static_cast<int>(std::floor(centre.x() - reach)));
@@ -309,12 +309,12 @@ void paintEarthPhoto(QImage& image, QPointF centre, double diameter) {
           const double r = std::sqrt(u * u + v * v);
           Rgb c = background;
           if (r < 1) {
-            c = surfaceColour(Vec3{u, v, std::sqrt(1 - r * r)});
+            c = SurfaceColour(Vec3{u, v, std::sqrt(1 - r * r)});
           } else if (r < 1 + kGlowReach) {
             // The thin shell of air lit from the sun's side.
-            const double facing = 0.35 + 0.65 * clamp01(0.5 + 0.5 * (u * kSun.x + v * kSun.y) / r);
+            const double facing = 0.35 + 0.65 * Clamp01(0.5 + 0.5 * (u * kSun.x + v * kSun.y) / r);
             const double glow = std::exp(-(r - 1) / (kGlowReach / 3)) * facing;
-            c = mixRgb(background, kHaze, 0.85 * glow);
+            c = MixRgb(background, kHaze, 0.85 * glow);
           }
           sum = Rgb{sum.r + c.r, sum.g + c.g, sum.b + c.b};
         }

@@ -10,6 +10,6 @@ namespace pictures {
 // Paints the full earth, Africa and Europe facing the viewer, into the image
 // (QImage::Format_ARGB32, opaque), blending its anti-aliased edge and
 // atmosphere glow with what is there. centre in painter coordinates, px.
-void paintEarthPhoto(QImage& image, QPointF centre, double diameter);
+void PaintEarthPhoto(QImage& image, QPointF centre, double diameter);
 
 }  // namespace pictures

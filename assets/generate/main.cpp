@@ -32,16 +32,16 @@ int main(int argc, char** argv) {
   const QStringList wanted = args.mid(2);
 
   const std::vector<std::pair<QString, std::function<QImage()>>> pictures = {
-      {QStringLiteral("TK"), pictures::drawSkyDial},
-      {QStringLiteral("Mondphasen"), pictures::drawMoonPhaseRing},
-      {QStringLiteral("Tagbogen_D"), pictures::drawDayArcGrid},
+      {QStringLiteral("TK"), pictures::DrawSkyDial},
+      {QStringLiteral("Mondphasen"), pictures::DrawMoonPhaseRing},
+      {QStringLiteral("Tagbogen_D"), pictures::DrawDayArcGrid},
   };
   int written = 0;
   if (wanted.isEmpty() || wanted.contains(QStringLiteral("icons"))) {
     folder.mkpath(QStringLiteral("icons"));
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
       const QString path = folder.filePath(QStringLiteral("icons/zenitrion-%1.png").arg(size));
-      if (!pictures::drawAppIcon(size).save(path)) return 1;
+      if (!pictures::DrawAppIcon(size).save(path)) return 1;
       std::printf("wrote %s\n", qPrintable(QDir::toNativeSeparators(path)));
       ++written;
     }
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   for (const auto& [name, draw] : pictures) {
     if (!wanted.isEmpty() && !wanted.contains(name)) continue;
     const QString path = folder.filePath(name + QStringLiteral(".png"));
-    if (!pictures::writeOpaquePng(draw(), path)) return 1;
+    if (!pictures::WriteOpaquePng(draw(), path)) return 1;
     std::printf("wrote %s\n", qPrintable(QDir::toNativeSeparators(path)));
     ++written;
   }

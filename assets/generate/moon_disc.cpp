@@ -41,14 +41,14 @@ constexpr double kTerminatorReach = -0.06;
 constexpr double kShadowsFrom = 0.05, kShadowsFull = 0.5;
 
 // Print tone of a light level relative to the exposure reference.
-double tone(double light) {
+double Tone(double light) {
   if (light < kToe) return light * std::pow(kToe, kGamma - 1);
   return std::pow(light, kGamma);
 }
 
 // Unit vector toward the sun for an elongation: behind the moon at new moon,
 // to the right (+x) at first quarter, behind the observer at full moon.
-Vec3 sunDirection(double phaseDeg) {
+Vec3 SunDirection(double phaseDeg) {
   const double a = phaseDeg * std::numbers::pi / 180.0;
   return {std::sin(a), 0.0, -std::cos(a)};
 }
@@ -57,30 +57,30 @@ Vec3 sunDirection(double phaseDeg) {
 // tilted ground, so relief shows where the sun is low and vanishes at full
 // moon, as on the real moon; the Lambert part uses the smooth sphere and only
 // darkens the limb.
-double reflectedLight(Vec3 relief, Vec3 sphere, Vec3 sun) {
+double ReflectedLight(Vec3 relief, Vec3 sphere, Vec3 sun) {
   // Toward the limb the relief is seen edge-on and foreshortened away, so it
   // fades out there. Slopes steep enough to turn away from the observer would
   // be hidden behind the ground in front of them: they are flattened until
   // they face us.
-  double reliefShare = smoothstep(0.02, 0.3, sphere.z);
-  Vec3 ground = normalized(sphere + reliefShare * (relief - sphere));
+  double reliefShare = Smoothstep(0.02, 0.3, sphere.z);
+  Vec3 ground = Normalized(sphere + reliefShare * (relief - sphere));
   while (ground.z < 0.5 * sphere.z && reliefShare > 0.01) {
     reliefShare *= 0.5;
-    ground = normalized(sphere + reliefShare * (relief - sphere));
+    ground = Normalized(sphere + reliefShare * (relief - sphere));
   }
-  const double mu0 = dot(ground, sun);
+  const double mu0 = Dot(ground, sun);
   if (mu0 <= 0) return 0;
   const double mu = std::max(ground.z, 1e-3);
   const double lommelSeeliger = 2.0 * mu0 / (mu0 + mu);
-  const double lambert = std::max(dot(sphere, sun), 0.0);
+  const double lambert = std::max(Dot(sphere, sun), 0.0);
   const double light =
       (1.0 - kLommelSeeligerShare) * lambert + kLommelSeeligerShare * lommelSeeliger;
-  return light * smoothstep(kTerminatorReach, 0.01, dot(sphere, sun));
+  return light * Smoothstep(kTerminatorReach, 0.01, Dot(sphere, sun));
 }
 
 // Light level that the exposure of this phase maps to full tone, from the
 // smooth sphere without relief.
-double exposureReference(Vec3 sun) {
+double ExposureReference(Vec3 sun) {
   std::vector<double> lit;
   constexpr int kGrid = 96;
   for (int j = 0; j < kGrid; ++j) {
@@ -89,7 +89,7 @@ double exposureReference(Vec3 sun) {
       const double rr = u * u + v * v;
       if (rr >= 1) continue;
       const Vec3 n{u, v, std::sqrt(1 - rr)};
-      const double light = reflectedLight(n, n, sun);
+      const double light = ReflectedLight(n, n, sun);
       if (light > 0) lit.push_back(light);
     }
   }
@@ -106,36 +106,36 @@ struct Exposure {
   double earthshine;
 };
 
-Exposure exposureFor(const MoonPhoto& photo) {
+Exposure ExposureFor(const MoonPhoto& photo) {
   Exposure e;
-  e.sun = sunDirection(photo.phaseDeg);
-  e.reference = exposureReference(e.sun);
+  e.sun = SunDirection(photo.phaseDeg);
+  e.reference = ExposureReference(e.sun);
   e.shadowStrength =
-      smoothstep(kShadowsFrom, kShadowsFull, std::acos(std::clamp(e.sun.z, -1.0, 1.0)));
+      Smoothstep(kShadowsFrom, kShadowsFull, std::acos(std::clamp(e.sun.z, -1.0, 1.0)));
   e.earthshine = photo.earthshine;
   return e;
 }
 
 // Colour (0 to 1 per channel) of the moon at the visible point n of the sphere.
-void shade(const MoonSurface& surface, const Exposure& e, Vec3 n, double rgb[3]) {
-  const double albedo = surface.albedo(n);
+void Shade(const MoonSurface& surface, const Exposure& e, Vec3 n, double rgb[3]) {
+  const double albedo = surface.Albedo(n);
   double sunlit = 0;
-  if (dot(n, e.sun) > kTerminatorReach) {
-    double light = reflectedLight(surface.normal(n), n, e.sun) / e.reference;
-    if (e.shadowStrength > 0) light *= mix(1.0, surface.sunVisibility(n, e.sun), e.shadowStrength);
-    sunlit = albedo * tone(std::min(light, 1.25)) * kWhiteLevel;
+  if (Dot(n, e.sun) > kTerminatorReach) {
+    double light = ReflectedLight(surface.Normal(n), n, e.sun) / e.reference;
+    if (e.shadowStrength > 0) light *= Mix(1.0, surface.SunVisibility(n, e.sun), e.shadowStrength);
+    sunlit = albedo * Tone(std::min(light, 1.25)) * kWhiteLevel;
   }
   // Earthshine comes from nearly behind the observer: flat, slightly darker
   // toward the limb, and drowned where the sun shines.
-  const double night = e.earthshine * albedo * (0.8 + 0.2 * n.z) * (1.0 - clamp01(4 * sunlit));
+  const double night = e.earthshine * albedo * (0.8 + 0.2 * n.z) * (1.0 - Clamp01(4 * sunlit));
   for (int c = 0; c < 3; ++c) rgb[c] = sunlit * kSunlitTint[c] + night * kEarthshineTint[c];
 }
 
 }  // namespace
 
-void paintMoonPhoto(QImage& image, const MoonSurface& surface, const MoonPhoto& photo) {
+void PaintMoonPhoto(QImage& image, const MoonSurface& surface, const MoonPhoto& photo) {
   const double radius = photo.diameter / 2;
-  const Exposure exposure = exposureFor(photo);
+  const Exposure exposure = ExposureFor(photo);
 
   const int left = std::max(0, static_cast<int>(std::floor(photo.centre.x() - radius)));
   const int right =
@@ -158,7 +158,7 @@ void paintMoonPhoto(QImage& image, const MoonSurface& surface, const MoonPhoto& 
           if (rr >= 1) continue;
           ++covered;
           double rgb[3];
-          shade(surface, exposure, Vec3{u, v, std::sqrt(1 - rr)}, rgb);
+          Shade(surface, exposure, Vec3{u, v, std::sqrt(1 - rr)}, rgb);
           for (int c = 0; c < 3; ++c) sum[c] += rgb[c];
         }
       }

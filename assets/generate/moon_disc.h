@@ -18,6 +18,6 @@ struct MoonPhoto {
 // Paints the moon disc into the image (QImage::Format_ARGB32, opaque),
 // blending its anti-aliased edge with what is there already. North is up; the
 // waxing moon is lit from the right.
-void paintMoonPhoto(QImage& image, const MoonSurface& surface, const MoonPhoto& photo);
+void PaintMoonPhoto(QImage& image, const MoonSurface& surface, const MoonPhoto& photo);
 
 }  // namespace pictures

@@ -37,7 +37,7 @@ constexpr double kNewMoonRingWidth = 2.5;
 const QPointF kEarthCentre(ring::kEarth.x, ring::kEarth.y);
 const QColor kBackdrop(9, 10, 14);
 
-void paintNewMoonRing(QImage& image) {
+void PaintNewMoonRing(QImage& image) {
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(kNewMoonRing, kNewMoonRingWidth));
@@ -45,7 +45,7 @@ void paintNewMoonRing(QImage& image) {
   painter.drawEllipse(kNewMoonRingCentre, ring::kNewMoonRingRadius, ring::kNewMoonRingRadius);
 }
 
-void paintEarthBackdrop(QImage& image) {
+void PaintEarthBackdrop(QImage& image) {
   QPainter painter(&image);
   painter.fillRect(QRectF(kEarthCentre.x() - ring::kBackdropWidth / 2,
                           kEarthCentre.y() - ring::kBackdropHeight / 2, ring::kBackdropWidth,
@@ -55,18 +55,18 @@ void paintEarthBackdrop(QImage& image) {
 
 }  // namespace
 
-QImage drawMoonPhaseRing() {
-  QImage image = newOpaqueImage(ring::kSize, ring::kSize, kSpace);
+QImage DrawMoonPhaseRing() {
+  QImage image = NewOpaqueImage(ring::kSize, ring::kSize, kSpace);
   const MoonSurface surface;
   for (std::size_t i = 0; i < ring::kPhases.size(); ++i) {
     const geometry::Disc& disc = ring::kPhases[i].disc;
-    paintMoonPhoto(image, surface,
+    PaintMoonPhoto(image, surface,
                    MoonPhoto{QPointF(disc.x, disc.y), disc.diameter, ring::kPhases[i].degrees,
                              kEarthshine[i]});
   }
-  paintNewMoonRing(image);
-  paintEarthBackdrop(image);
-  paintEarthPhoto(image, kEarthCentre, ring::kEarth.diameter);
+  PaintNewMoonRing(image);
+  PaintEarthBackdrop(image);
+  PaintEarthPhoto(image, kEarthCentre, ring::kEarth.diameter);
   return image;
 }
 

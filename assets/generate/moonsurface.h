@@ -19,18 +19,18 @@ class MoonSurface {
 
   // Relative brightness of the ground at p: about 0.9 to 1.0 on the southern
   // highlands, 0.5 on the darkest maria, above 1 on fresh ray craters.
-  double albedo(Vec3 p) const;
+  double Albedo(Vec3 p) const;
 
   // How much of p is covered by mare basalt, 0 to 1.
-  double mareCover(Vec3 p) const;
+  double MareCover(Vec3 p) const;
 
   // Surface normal at p including the relief of craters and rough ground.
-  Vec3 normal(Vec3 p) const;
+  Vec3 Normal(Vec3 p) const;
 
   // How much of the sun is seen from p over the relief toward it, 0 to 1:
   // below 1 in the shadows that crater walls and peaks cast when the sun is
   // low. sun is the unit vector toward the sun.
-  double sunVisibility(Vec3 p, Vec3 sun) const;
+  double SunVisibility(Vec3 p, Vec3 sun) const;
 
  private:
   struct Mare {
@@ -56,14 +56,14 @@ class MoonSurface {
     std::vector<double> rayWeights;   // relative brightness of each ray
   };
 
-  void addMare(double lonDeg, double latDeg, double eastDeg, double northDeg, double darkness);
-  void addCrater(Crater crater, double lonDeg, double latDeg, double radiusDeg);
-  void addRays(Crater& crater, int count, double lengthDeg, double strength, std::uint64_t seed);
-  void addNamedCraters();
-  void addScatteredCraters();
-  double mareDarkness(Vec3 p) const;
-  double height(Vec3 p) const;
-  double rayBrightness(const Crater& c, double distance, double x, double y, Vec3 p) const;
+  void AddMare(double lonDeg, double latDeg, double eastDeg, double northDeg, double darkness);
+  void AddCrater(Crater crater, double lonDeg, double latDeg, double radiusDeg);
+  void AddRays(Crater& crater, int count, double lengthDeg, double strength, std::uint64_t seed);
+  void AddNamedCraters();
+  void AddScatteredCraters();
+  double MareDarkness(Vec3 p) const;
+  double Height(Vec3 p) const;
+  double RayBrightness(const Crater& c, double distance, double x, double y, Vec3 p) const;
 
   std::vector<Mare> maria_;
   std::vector<Crater> craters_;

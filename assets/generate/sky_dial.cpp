@@ -89,11 +89,11 @@ constexpr double kSignDateGapPx = 3.5;
 
 // Screen angle of a right-ascension hour, degrees: 0h at the top,
 // counter-clockwise.
-double hourAngle(double hours) {
+double HourAngle(double hours) {
   return dial::kZeroHourDegrees + ephemeris::constants::kDegreesPerHour * hours;
 }
 
-double degreesForArc(double px, double radius) { return px / radius * 180.0 / std::numbers::pi; }
+double DegreesForArc(double px, double radius) { return px / radius * 180.0 / std::numbers::pi; }
 
 struct Constellation {
   double boundaryHours;  // where the sun enters it, on the hour scale
@@ -102,7 +102,7 @@ struct Constellation {
 };
 
 // The constellations in the order of their boundaries on the dial.
-const std::array<Constellation, dial::kConstellationBoundaries.size()>& constellations() {
+const std::array<Constellation, dial::kConstellationBoundaries.size()>& Constellations() {
   static const std::array<Constellation, dial::kConstellationBoundaries.size()> table = [] {
     const std::array<std::pair<const char16_t*, QStringList>, dial::kConstellationBoundaries.size()>
         words = {{
@@ -133,40 +133,40 @@ constexpr std::array<const char16_t*, kZodiacSignCount> kSignEntryDates = {
     u"21.3.", u"21.4.",  u"21.5.",  u"22.6.",  u"23.7.", u"23.8.",
     u"23.9.", u"23.10.", u"22.11.", u"21.12.", u"20.1.", u"19.2."};
 
-void strokeCircle(QPainter& painter, double radius, double width) {
+void StrokeCircle(QPainter& painter, double radius, double width) {
   painter.setPen(QPen(kInk, width));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(kCentre, radius, radius);
 }
 
-void strokeRadial(QPainter& painter, double angleDeg, double from, double to, double width) {
+void StrokeRadial(QPainter& painter, double angleDeg, double from, double to, double width) {
   painter.setPen(QPen(kInk, width, Qt::SolidLine, Qt::FlatCap));
-  painter.drawLine(polar(kCentre, from, angleDeg), polar(kCentre, to, angleDeg));
+  painter.drawLine(Polar(kCentre, from, angleDeg), Polar(kCentre, to, angleDeg));
 }
 
-void drawCircles(QPainter& painter) {
+void DrawCircles(QPainter& painter) {
   for (double radius : {kHourCircleRadius, kConstellationInnerRadius, kSignInnerRadius})
-    strokeCircle(painter, radius, kThinLine);
+    StrokeCircle(painter, radius, kThinLine);
   for (double radius : {kBorderRadius, kSunEntryInnerRadius, kSignDateInnerRadius})
-    strokeCircle(painter, radius, kHeavyLine);
+    StrokeCircle(painter, radius, kHeavyLine);
 }
 
-void drawHourRing(QPainter& painter) {
-  painter.setFont(dejaVu(kHourLabelPx, QFont::Bold, true));
+void DrawHourRing(QPainter& painter) {
+  painter.setFont(DejaVu(kHourLabelPx, QFont::Bold, true));
   for (int hour = 0; hour < 24; ++hour) {
-    const double angle = hourAngle(hour);
-    strokeRadial(painter, angle, kHourCircleRadius, kHourCircleRadius + kTickLength, kThinLine);
+    const double angle = HourAngle(hour);
+    StrokeRadial(painter, angle, kHourCircleRadius, kHourCircleRadius + kTickLength, kThinLine);
     painter.setPen(kInk);
-    drawArcText(painter, kCentre, kHourLabelMiddle, angle, QStringLiteral("%1h").arg(hour),
-                readableFacing(angle));
+    DrawArcText(painter, kCentre, kHourLabelMiddle, angle, QStringLiteral("%1h").arg(hour),
+                ReadableFacing(angle));
   }
 }
 
-void drawConstellationRing(QPainter& painter) {
-  const auto& table = constellations();
+void DrawConstellationRing(QPainter& painter) {
+  const auto& table = Constellations();
   const double separatorEnd = kSunSymbolRadius + kSunSymbolOuter + 0.5;
   for (const Constellation& c : table)
-    strokeRadial(painter, hourAngle(c.boundaryHours), kHourCircleRadius, separatorEnd,
+    StrokeRadial(painter, HourAngle(c.boundaryHours), kHourCircleRadius, separatorEnd,
                  kSeparatorLine);
 
   painter.setPen(kInk);
@@ -174,8 +174,8 @@ void drawConstellationRing(QPainter& painter) {
     const double begin = table[i].boundaryHours;
     double end = table[(i + 1) % table.size()].boundaryHours;
     if (end < begin) end += ephemeris::constants::kHoursPerDay;
-    const double middle = hourAngle((begin + end) / 2);
-    const ArcFacing facing = readableFacing(middle);
+    const double middle = HourAngle((begin + end) / 2);
+    const ArcFacing facing = ReadableFacing(middle);
     const QStringList& lines = table[i].nameLines;
     // About where each line lies: the first outermost for outward text,
     // innermost for inward text.
@@ -187,21 +187,21 @@ void drawConstellationRing(QPainter& painter) {
     const double sectorDeg = (end - begin) * ephemeris::constants::kDegreesPerHour;
     int px = lines.size() == 1 ? kNamePx : kTwoLineNamePx;
     for (; px > kSmallestNamePx; --px) {
-      painter.setFont(dejaVu(px, QFont::Bold, true));
+      painter.setFont(DejaVu(px, QFont::Bold, true));
       bool fits = true;
       for (int line = 0; line < lines.size(); ++line) {
         const double r = lineRadius(line);
         fits = fits &&
-               arcTextSpanDeg(painter, lines[line], r) + 2 * degreesForArc(kNameSideMarginPx, r) <=
+               ArcTextSpanDeg(painter, lines[line], r) + 2 * DegreesForArc(kNameSideMarginPx, r) <=
                    sectorDeg;
       }
       if (fits) break;
     }
-    drawArcTextLines(painter, kCentre, kNameMiddle, middle, lines, kNameLineStep, facing);
+    DrawArcTextLines(painter, kCentre, kNameMiddle, middle, lines, kNameLineStep, facing);
   }
 }
 
-void drawSunSymbol(QPainter& painter, QPointF centre) {
+void DrawSunSymbol(QPainter& painter, QPointF centre) {
   painter.setPen(QPen(kInk, kSunSymbolLine));
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(centre, kSunSymbolOuter - kSunSymbolLine / 2,
@@ -215,7 +215,7 @@ void drawSunSymbol(QPainter& painter, QPointF centre) {
 // spans[i] degrees, pushed apart symmetrically until neighbours keep at least
 // minGapDeg between their edges. (The pair across 0h is far apart on the dial
 // and is not compared.)
-std::vector<double> spreadLabels(std::vector<double> centres, const std::vector<double>& spans,
+std::vector<double> SpreadLabels(std::vector<double> centres, const std::vector<double>& spans,
                                  double minGapDeg) {
   for (int pass = 0; pass < 20; ++pass) {
     bool moved = false;
@@ -233,66 +233,66 @@ std::vector<double> spreadLabels(std::vector<double> centres, const std::vector<
   return centres;
 }
 
-void drawSunEntryRing(QPainter& painter) {
-  const auto& table = constellations();
+void DrawSunEntryRing(QPainter& painter) {
+  const auto& table = Constellations();
   for (const Constellation& c : table)
-    drawSunSymbol(painter, polar(kCentre, kSunSymbolRadius, hourAngle(c.boundaryHours)));
+    DrawSunSymbol(painter, Polar(kCentre, kSunSymbolRadius, HourAngle(c.boundaryHours)));
 
-  painter.setFont(dejaVu(kSunDatePx, QFont::Bold, true));
+  painter.setFont(DejaVu(kSunDatePx, QFont::Bold, true));
   std::vector<double> centres, spans;
   for (const Constellation& c : table) {
-    centres.push_back(hourAngle(c.boundaryHours));
-    spans.push_back(arcTextSpanDeg(painter, QString::fromUtf16(c.entryDate), kSunDateMiddle));
+    centres.push_back(HourAngle(c.boundaryHours));
+    spans.push_back(ArcTextSpanDeg(painter, QString::fromUtf16(c.entryDate), kSunDateMiddle));
   }
-  centres = spreadLabels(centres, spans, degreesForArc(kDateGapPx, kSunDateMiddle));
+  centres = SpreadLabels(centres, spans, DegreesForArc(kDateGapPx, kSunDateMiddle));
   painter.setPen(kInk);
   for (std::size_t i = 0; i < table.size(); ++i)
-    drawArcText(painter, kCentre, kSunDateMiddle, centres[i],
-                QString::fromUtf16(table[i].entryDate), readableFacing(centres[i]));
+    DrawArcText(painter, kCentre, kSunDateMiddle, centres[i],
+                QString::fromUtf16(table[i].entryDate), ReadableFacing(centres[i]));
 }
 
-void drawSignRing(QPainter& painter) {
+void DrawSignRing(QPainter& painter) {
   for (int sign = 0; sign < kZodiacSignCount; ++sign)
-    strokeRadial(painter, hourAngle(2.0 * sign), kSignDateInnerRadius, kSunEntryInnerRadius,
+    StrokeRadial(painter, HourAngle(2.0 * sign), kSignDateInnerRadius, kSunEntryInnerRadius,
                  kSeparatorLine);
 
   QPen glyphPen(kInk, kGlyphLine, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   for (int sign = 0; sign < kZodiacSignCount; ++sign) {
-    const QPointF at = polar(kCentre, kGlyphRadius, hourAngle(2.0 * sign + 1.0));
+    const QPointF at = Polar(kCentre, kGlyphRadius, HourAngle(2.0 * sign + 1.0));
     QTransform place;
     place.translate(at.x(), at.y());
     place.scale(kGlyphHalfSize, kGlyphHalfSize);
     painter.setPen(glyphPen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(place.map(zodiacGlyph(static_cast<ZodiacSign>(sign))));
+    painter.drawPath(place.map(ZodiacGlyph(static_cast<ZodiacSign>(sign))));
   }
 }
 
-void drawSignDateRing(QPainter& painter) {
-  painter.setFont(dejaVu(kSignDatePx, QFont::Bold, true));
+void DrawSignDateRing(QPainter& painter) {
+  painter.setFont(DejaVu(kSignDatePx, QFont::Bold, true));
   painter.setPen(kInk);
-  const double gap = degreesForArc(kSignDateGapPx, kSignDateMiddle);
+  const double gap = DegreesForArc(kSignDateGapPx, kSignDateMiddle);
   for (int sign = 0; sign < kZodiacSignCount; ++sign) {
     const QString date = QString::fromUtf16(kSignEntryDates[sign]);
-    const double span = arcTextSpanDeg(painter, date, kSignDateMiddle);
-    const double middle = hourAngle(2.0 * sign) + gap + span / 2;
-    drawArcText(painter, kCentre, kSignDateMiddle, middle, date, readableFacing(middle));
+    const double span = ArcTextSpanDeg(painter, date, kSignDateMiddle);
+    const double middle = HourAngle(2.0 * sign) + gap + span / 2;
+    DrawArcText(painter, kCentre, kSignDateMiddle, middle, date, ReadableFacing(middle));
   }
 }
 
 }  // namespace
 
-QImage drawSkyDial() {
-  QImage image = newOpaqueImage(dial::kSize, dial::kSize, kPaper);
+QImage DrawSkyDial() {
+  QImage image = NewOpaqueImage(dial::kSize, dial::kSize, kPaper);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  drawCircles(painter);
-  drawHourRing(painter);
-  drawConstellationRing(painter);
-  drawSunEntryRing(painter);
-  drawSignRing(painter);
-  drawSignDateRing(painter);
+  DrawCircles(painter);
+  DrawHourRing(painter);
+  DrawConstellationRing(painter);
+  DrawSunEntryRing(painter);
+  DrawSignRing(painter);
+  DrawSignDateRing(painter);
   return image;
 }
 

@@ -9,6 +9,6 @@ namespace pictures {
 // The dial, 428 × 428 px, black line drawing on white, all circles about the
 // point (212, 212) to within a quarter pixel. Hour H of right ascension lies
 // at the screen angle 90° + 15°·H, counted counter-clockwise from the right.
-QImage drawSkyDial();
+QImage DrawSkyDial();
 
 }  // namespace pictures

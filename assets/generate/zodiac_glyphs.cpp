@@ -8,7 +8,7 @@ namespace {
 
 // Two barbs ending at tip, the arrow pointing along directionDeg (screen
 // degrees, counter-clockwise from the right), barbs of the given length.
-void addArrowHead(QPainterPath& path, QPointF tip, double directionDeg, double length) {
+void AddArrowHead(QPainterPath& path, QPointF tip, double directionDeg, double length) {
   constexpr double kBarbSpreadDeg = 38.0;
   for (double side : {-1.0, 1.0}) {
     QLineF barb = QLineF::fromPolar(length, directionDeg + 180.0 + side * kBarbSpreadDeg);
@@ -20,7 +20,7 @@ void addArrowHead(QPainterPath& path, QPointF tip, double directionDeg, double l
 
 // The three arches of an "m", shared by Virgo and Scorpio; the third leg is
 // left open at (0.2, -0.3) for the sign's own ending.
-void addArches(QPainterPath& p) {
+void AddArches(QPainterPath& p) {
   p.moveTo(-0.95, -0.45);
   p.quadTo(-0.78, -0.72, -0.68, -0.42);
   p.lineTo(-0.68, 0.78);
@@ -31,7 +31,7 @@ void addArches(QPainterPath& p) {
   p.cubicTo(-0.22, -0.78, 0.24, -0.78, 0.24, -0.3);
 }
 
-QPainterPath aries() {
+QPainterPath Aries() {
   QPainterPath p;
   for (double s : {-1.0, 1.0}) {
     p.moveTo(0, 0.9);
@@ -41,7 +41,7 @@ QPainterPath aries() {
   return p;
 }
 
-QPainterPath taurus() {
+QPainterPath Taurus() {
   QPainterPath p;
   p.addEllipse(QPointF(0, 0.36), 0.52, 0.52);
   p.moveTo(-0.9, -0.88);
@@ -50,7 +50,7 @@ QPainterPath taurus() {
   return p;
 }
 
-QPainterPath gemini() {
+QPainterPath Gemini() {
   QPainterPath p;
   p.moveTo(-0.85, -0.85);
   p.quadTo(0, -0.55, 0.85, -0.85);
@@ -63,7 +63,7 @@ QPainterPath gemini() {
   return p;
 }
 
-QPainterPath cancer() {
+QPainterPath Cancer() {
   QPainterPath p;
   p.addEllipse(QPointF(-0.5, -0.3), 0.24, 0.24);
   p.moveTo(-0.5, -0.54);
@@ -74,7 +74,7 @@ QPainterPath cancer() {
   return p;
 }
 
-QPainterPath leo() {
+QPainterPath Leo() {
   QPainterPath p;
   p.addEllipse(QPointF(-0.52, 0.38), 0.27, 0.27);
   p.moveTo(-0.34, 0.18);
@@ -85,9 +85,9 @@ QPainterPath leo() {
   return p;
 }
 
-QPainterPath virgo() {
+QPainterPath Virgo() {
   QPainterPath p;
-  addArches(p);
+  AddArches(p);
   p.lineTo(0.24, 0.78);
   p.moveTo(0.24, 0.1);
   p.cubicTo(0.38, -0.18, 0.86, -0.1, 0.78, 0.3);
@@ -95,7 +95,7 @@ QPainterPath virgo() {
   return p;
 }
 
-QPainterPath libra() {
+QPainterPath Libra() {
   QPainterPath p;
   p.moveTo(-0.92, 0.62);
   p.lineTo(0.92, 0.62);
@@ -107,16 +107,16 @@ QPainterPath libra() {
   return p;
 }
 
-QPainterPath scorpio() {
+QPainterPath Scorpio() {
   QPainterPath p;
-  addArches(p);
+  AddArches(p);
   p.lineTo(0.24, 0.5);
   p.cubicTo(0.24, 0.86, 0.52, 0.92, 0.88, 0.55);
-  addArrowHead(p, QPointF(0.88, 0.55), 45.0, 0.34);
+  AddArrowHead(p, QPointF(0.88, 0.55), 45.0, 0.34);
   return p;
 }
 
-QPainterPath sagittarius() {
+QPainterPath Sagittarius() {
   QPainterPath p;
   p.moveTo(-0.85, 0.85);
   p.lineTo(0.85, -0.85);
@@ -128,7 +128,7 @@ QPainterPath sagittarius() {
   return p;
 }
 
-QPainterPath capricorn() {
+QPainterPath Capricorn() {
   QPainterPath p;
   p.moveTo(-0.95, -0.48);
   p.quadTo(-0.76, -0.8, -0.6, -0.42);
@@ -141,7 +141,7 @@ QPainterPath capricorn() {
   return p;
 }
 
-QPainterPath aquarius() {
+QPainterPath Aquarius() {
   QPainterPath p;
   constexpr double kAmplitude = 0.32;
   for (double base : {-0.1, 0.47}) {
@@ -151,7 +151,7 @@ QPainterPath aquarius() {
   return p;
 }
 
-QPainterPath pisces() {
+QPainterPath Pisces() {
   QPainterPath p;
   for (double s : {-1.0, 1.0}) {
     p.moveTo(s * 0.85, -0.88);
@@ -164,20 +164,20 @@ QPainterPath pisces() {
 
 }  // namespace
 
-QPainterPath zodiacGlyph(ZodiacSign sign) {
+QPainterPath ZodiacGlyph(ZodiacSign sign) {
   switch (sign) {
-    case ZodiacSign::Aries: return aries();
-    case ZodiacSign::Taurus: return taurus();
-    case ZodiacSign::Gemini: return gemini();
-    case ZodiacSign::Cancer: return cancer();
-    case ZodiacSign::Leo: return leo();
-    case ZodiacSign::Virgo: return virgo();
-    case ZodiacSign::Libra: return libra();
-    case ZodiacSign::Scorpio: return scorpio();
-    case ZodiacSign::Sagittarius: return sagittarius();
-    case ZodiacSign::Capricorn: return capricorn();
-    case ZodiacSign::Aquarius: return aquarius();
-    case ZodiacSign::Pisces: return pisces();
+    case ZodiacSign::Aries: return Aries();
+    case ZodiacSign::Taurus: return Taurus();
+    case ZodiacSign::Gemini: return Gemini();
+    case ZodiacSign::Cancer: return Cancer();
+    case ZodiacSign::Leo: return Leo();
+    case ZodiacSign::Virgo: return Virgo();
+    case ZodiacSign::Libra: return Libra();
+    case ZodiacSign::Scorpio: return Scorpio();
+    case ZodiacSign::Sagittarius: return Sagittarius();
+    case ZodiacSign::Capricorn: return Capricorn();
+    case ZodiacSign::Aquarius: return Aquarius();
+    case ZodiacSign::Pisces: return Pisces();
   }
   return {};
 }

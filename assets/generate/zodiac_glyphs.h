@@ -26,6 +26,6 @@ constexpr int kZodiacSignCount = 12;
 // Centre line of the sign's symbol in a box from −1 to 1 in x and y, y down,
 // meant to be stroked with round caps. The symbol fills most of the box and
 // is visually centred at the origin.
-QPainterPath zodiacGlyph(ZodiacSign sign);
+QPainterPath ZodiacGlyph(ZodiacSign sign);
 
 }  // namespace pictures

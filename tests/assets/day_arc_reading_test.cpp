@@ -24,14 +24,14 @@
 
 namespace {
 
-using picturetest::brown;
-using picturetest::darkGrey;
+using picturetest::Brown;
+using picturetest::DarkGrey;
 
 // Centres of the runs of consecutive positions 0 … count − 1 where `inked`
 // holds, as painter coordinates: a run over a … b has its centre at
 // (a + b + 1) / 2, like a dot centred on that coordinate. Runs wider than
 // maxWidth (arrow heads, text) are left out.
-std::vector<int> runCentres(int count, const std::function<bool(int)>& inked, int maxWidth) {
+std::vector<int> RunCentres(int count, const std::function<bool(int)>& inked, int maxWidth) {
   std::vector<int> centres;
   for (int a = 0; a < count;) {
     if (!inked(a)) {
@@ -58,15 +58,15 @@ struct GridScale {
   std::vector<int> altitudeTicks;  // rows of the altitude ticks, top to bottom
 };
 
-GridScale readScale(const QImage& grid) {
+GridScale ReadScale(const QImage& grid) {
   GridScale scale;
   // The altitude axis: the longest brown line, found column by column.
   std::vector<int> brownInColumn(static_cast<std::size_t>(grid.width()), 0);
   for (int x = 0; x < grid.width(); ++x)
     for (int y = 0; y < grid.height(); ++y)
-      brownInColumn[std::size_t(x)] += brown(grid.pixel(x, y));
+      brownInColumn[std::size_t(x)] += Brown(grid.pixel(x, y));
   const int longest = *std::max_element(brownInColumn.begin(), brownInColumn.end());
-  const std::vector<int> axes = runCentres(
+  const std::vector<int> axes = RunCentres(
       grid.width(), [&](int x) { return 2 * brownInColumn[std::size_t(x)] > longest; },
       kLineWidthAtMost);
   if (axes.size() != 1) return scale;
@@ -75,14 +75,14 @@ GridScale readScale(const QImage& grid) {
 
   // The time axis crosses the altitude axis in dark grey, with brown above
   // and below it.
-  for (int y : runCentres(
+  for (int y : RunCentres(
            grid.height(),
            [&](int y) {
-             return darkGrey(grid.pixel(axisLeft, y)) && darkGrey(grid.pixel(axisRight, y));
+             return DarkGrey(grid.pixel(axisLeft, y)) && DarkGrey(grid.pixel(axisRight, y));
            },
            kLineWidthAtMost)) {
-    if (y >= 2 && y + 1 < grid.height() && brown(grid.pixel(axisLeft, y - 2)) &&
-        brown(grid.pixel(axisLeft, y + 1)))
+    if (y >= 2 && y + 1 < grid.height() && Brown(grid.pixel(axisLeft, y - 2)) &&
+        Brown(grid.pixel(axisLeft, y + 1)))
       scale.timeAxis = y;
   }
   if (scale.timeAxis == 0) return scale;
@@ -90,15 +90,15 @@ GridScale readScale(const QImage& grid) {
   // Hour ticks stand out of the time axis just above it, right of the
   // altitude axis; altitude ticks stand out of the altitude axis to its left.
   const int aboveTimeAxis = scale.timeAxis - 2;
-  for (int x : runCentres(
-           grid.width(), [&](int x) { return darkGrey(grid.pixel(x, aboveTimeAxis)); },
+  for (int x : RunCentres(
+           grid.width(), [&](int x) { return DarkGrey(grid.pixel(x, aboveTimeAxis)); },
            kLineWidthAtMost))
     if (x > scale.altitudeAxis) scale.hourTicks.push_back(x);
-  scale.altitudeTicks = runCentres(
+  scale.altitudeTicks = RunCentres(
       grid.height(),
       [&](int y) {
         for (int x = 0; x < axisLeft; ++x)
-          if (brown(grid.pixel(x, y))) return true;
+          if (Brown(grid.pixel(x, y))) return true;
         return false;
       },
       kLineWidthAtMost);
@@ -135,7 +135,7 @@ TEST_P(DayArcReadingTest, DotReadsItsHourAndAltitudeOffTheGrid) {
       std::min_element(dots.begin(), dots.end(), [](QPoint p, QPoint q) { return p.y() < q.y(); });
   const QPoint dot = c.dot == kHighest ? *highest : dots[std::size_t(c.dot)];
 
-  const GridScale scale = readScale(assets::picture(u"Tagbogen_D"));
+  const GridScale scale = ReadScale(assets::Picture(u"Tagbogen_D"));
   ASSERT_EQ(scale.altitudeAxis, dots.front().x()) << "the 0 h dot stands on the altitude axis";
   ASSERT_GT(scale.timeAxis, 0) << "no time axis found across the altitude axis";
 

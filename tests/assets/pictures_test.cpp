@@ -26,39 +26,39 @@
 
 namespace {
 
-using picturetest::brown;
-using picturetest::dark;
-using picturetest::darkGrey;
+using picturetest::Brown;
+using picturetest::Dark;
+using picturetest::DarkGrey;
 using picturetest::kInk;
 using picturetest::kPaper;
-using picturetest::luminance;
-using picturetest::midGrey;
-using picturetest::red;
+using picturetest::Luminance;
+using picturetest::MidGrey;
+using picturetest::Red;
 
-QPointF polar(QPointF centre, double radius, double angleDeg) {
+QPointF Polar(QPointF centre, double radius, double angleDeg) {
   const double a = angleDeg * std::numbers::pi / 180.0;
   return {centre.x() + radius * std::cos(a), centre.y() - radius * std::sin(a)};
 }
 
-QRgb pixelAt(const QImage& image, QPointF p) {
+QRgb PixelAt(const QImage& image, QPointF p) {
   return image.pixel(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }
 
 // Luminance at a point, interpolated between pixel centres.
-double luminanceAt(const QImage& image, QPointF p) {
+double LuminanceAt(const QImage& image, QPointF p) {
   const double x = p.x() - 0.5, y = p.y() - 0.5;
   const int i = static_cast<int>(std::floor(x)), j = static_cast<int>(std::floor(y));
   const double fx = x - i, fy = y - j;
-  auto l = [&](int a, int b) { return double(luminance(image.pixel(a, b))); };
+  auto l = [&](int a, int b) { return double(Luminance(image.pixel(a, b))); };
   return (1 - fy) * ((1 - fx) * l(i, j) + fx * l(i + 1, j)) +
          fy * ((1 - fx) * l(i, j + 1) + fx * l(i + 1, j + 1));
 }
 
 // Darkest luminance along a ray from radius r0 to r1.
-double darkestOnRay(const QImage& image, QPointF centre, double angleDeg, double r0, double r1) {
+double DarkestOnRay(const QImage& image, QPointF centre, double angleDeg, double r0, double r1) {
   double darkest = 255;
   for (double r = r0; r <= r1 + 1e-9; r += 0.1)
-    darkest = std::min(darkest, double(luminance(pixelAt(image, polar(centre, r, angleDeg)))));
+    darkest = std::min(darkest, double(Luminance(PixelAt(image, Polar(centre, r, angleDeg)))));
   return darkest;
 }
 
@@ -76,7 +76,7 @@ class PictureTest : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(PictureTest, HasItsOwnSizeAndIsOpaqueEverywhere) {
   const PictureCase& c = GetParam();
-  const QImage image = assets::picture(QString::fromUtf16(c.name));
+  const QImage image = assets::Picture(QString::fromUtf16(c.name));
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.width(), c.width);
   EXPECT_EQ(image.height(), c.height);
@@ -97,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(BuiltIn, PictureTest,
 TEST(PictureLookupTest, UnknownNamesGiveANullImage) {
   for (const char16_t* name :
        {u"", u"tk", u"TK.png", u"Mondphase", u"Tagbogen", u":/pictures/TK.png"})
-    EXPECT_TRUE(assets::picture(QString::fromUtf16(name)).isNull())
+    EXPECT_TRUE(assets::Picture(QString::fromUtf16(name)).isNull())
         << QString::fromUtf16(name).toStdString();
 }
 
 TEST(PictureLookupTest, EachCallGivesAnIndependentCopy) {
-  QImage painted = assets::picture(u"TK");
+  QImage painted = assets::Picture(u"TK");
   painted.fill(Qt::black);
-  EXPECT_EQ(assets::picture(u"TK").pixel(0, 0), qRgba(255, 255, 255, 255));
+  EXPECT_EQ(assets::Picture(u"TK").pixel(0, 0), qRgba(255, 255, 255, 255));
 }
 
 // ---------------------------------------------------------------- TK
@@ -113,13 +113,13 @@ namespace dial = geometry::himmelsscheibe;
 
 const QPointF kDialCentre(dial::kCentre, dial::kCentre);
 
-double hourAngle(double hours) {
+double HourAngle(double hours) {
   return dial::kZeroHourDegrees + ephemeris::constants::kDegreesPerHour * hours;
 }
 
 class SkyDialTest : public testing::Test {
  protected:
-  QImage dial = assets::picture(u"TK");
+  QImage dial = assets::Picture(u"TK");
 };
 
 // The centre disc holds the earth, its label and the moon's dots: nothing
@@ -147,7 +147,7 @@ struct RingCase {
 
 class SkyDialRingTest : public testing::TestWithParam<RingCase> {
  protected:
-  QImage dial = assets::picture(u"TK");
+  QImage dial = assets::Picture(u"TK");
 };
 
 // Angles half-way between hour labels and clear of sign glyphs and separators.
@@ -157,12 +157,12 @@ constexpr double kClearAngles[] = {7.5,   37.5,  67.5,  97.5,  127.5, 157.5,
 TEST_P(SkyDialRingTest, CircleIsInkedAllRound) {
   const RingCase& c = GetParam();
   for (double angle : kClearAngles) {
-    EXPECT_LT(darkestOnRay(dial, kDialCentre, angle, c.radius - 0.6, c.radius + 0.6), kInk)
+    EXPECT_LT(DarkestOnRay(dial, kDialCentre, angle, c.radius - 0.6, c.radius + 0.6), kInk)
         << "angle " << angle;
     if (c.heavy) {
       // About 4 px wide: solid most of a pixel either side of the radius.
       for (double r : {c.radius - 0.8, c.radius + 0.8})
-        EXPECT_LT(luminance(pixelAt(dial, polar(kDialCentre, r, angle))), kInk)
+        EXPECT_LT(Luminance(PixelAt(dial, Polar(kDialCentre, r, angle))), kInk)
             << "angle " << angle << " r " << r;
     }
   }
@@ -187,7 +187,7 @@ TEST_F(SkyDialTest, HeavyCirclesAreCentredOnTheDial) {
     for (double angle : kClearAngles) {
       double ink = 0, moment = 0;
       for (double r = radius - kWindow; r <= radius + kWindow; r += 0.05) {
-        const double w = 255 - luminanceAt(dial, polar(kDialCentre, r, angle));
+        const double w = 255 - LuminanceAt(dial, Polar(kDialCentre, r, angle));
         ink += w;
         moment += w * r;
       }
@@ -201,10 +201,10 @@ TEST_F(SkyDialTest, HourTicksStandOutwardEveryFifteenDegrees) {
   constexpr double kTickMiddle = dial::kHourCircleRadius + dial::kHourTickLength - 1.0;
   for (int hour = 0; hour < 24; ++hour) {
     EXPECT_LT(
-        darkestOnRay(dial, kDialCentre, hourAngle(hour), kTickMiddle - 0.5, kTickMiddle + 0.5),
+        DarkestOnRay(dial, kDialCentre, HourAngle(hour), kTickMiddle - 0.5, kTickMiddle + 0.5),
         kInk)
         << hour << "h";
-    EXPECT_GT(luminance(pixelAt(dial, polar(kDialCentre, kTickMiddle, hourAngle(hour + 0.5)))),
+    EXPECT_GT(Luminance(PixelAt(dial, Polar(kDialCentre, kTickMiddle, HourAngle(hour + 0.5)))),
               kPaper)
         << "between " << hour << "h and the next hour";
   }
@@ -213,15 +213,15 @@ TEST_F(SkyDialTest, HourTicksStandOutwardEveryFifteenDegrees) {
 // The boundaries where the sun enters each constellation (Widder, Stier, …).
 class SunSymbolTest : public testing::TestWithParam<double> {
  protected:
-  QImage dial = assets::picture(u"TK");
+  QImage dial = assets::Picture(u"TK");
 };
 
 // The program paints the sun on its circle: it lands on the symbols, which
 // must cover that radius and 3 px outward at every constellation boundary.
 TEST_P(SunSymbolTest, SymbolCoversTheSunsCircleAtTheBoundary) {
-  const double angle = hourAngle(GetParam());
+  const double angle = HourAngle(GetParam());
   for (double r = dial::kSunRadius; r <= dial::kSunRadius + 3.0; r += 0.5)
-    EXPECT_LT(darkestOnRay(dial, kDialCentre, angle, r - 0.5, r + 0.5), kInk) << "r " << r;
+    EXPECT_LT(DarkestOnRay(dial, kDialCentre, angle, r - 0.5, r + 0.5), kInk) << "r " << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, SunSymbolTest,
@@ -239,11 +239,11 @@ TEST_F(SkyDialTest, SunCircleIsClearBetweenTheSymbols) {
                             ? boundaries[i + 1]
                             : boundaries[0] + ephemeris::constants::kHoursPerDay;
     const double hours = (boundaries[i] + next) / 2;
-    const QPointF dot = polar(kDialCentre, dial::kSunRadius, hourAngle(hours));
+    const QPointF dot = Polar(kDialCentre, dial::kSunRadius, HourAngle(hours));
     for (double dy = -kDotRadius; dy <= kDotRadius; dy += 1) {
       for (double dx = -kDotRadius; dx <= kDotRadius; dx += 1) {
         if (dx * dx + dy * dy <= kDotRadius * kDotRadius) {
-          ASSERT_GT(luminance(pixelAt(dial, dot + QPointF(dx, dy))), kPaper) << hours << "h";
+          ASSERT_GT(Luminance(PixelAt(dial, dot + QPointF(dx, dy))), kPaper) << hours << "h";
         }
       }
     }
@@ -263,17 +263,17 @@ struct PhaseCase {
   Lit lit;
   const char* phase;
   friend std::ostream& operator<<(std::ostream& os, const PhaseCase& c) { return os << c.phase; }
-  double angleDeg() const { return moons::kPhases[std::size_t(index)].degrees; }
-  QPointF centre() const {
+  double AngleDeg() const { return moons::kPhases[std::size_t(index)].degrees; }
+  QPointF Centre() const {
     const geometry::Disc& disc = moons::kPhases[std::size_t(index)].disc;
     return {disc.x, disc.y};
   }
-  double diameter() const { return moons::kPhases[std::size_t(index)].disc.diameter; }
+  double Diameter() const { return moons::kPhases[std::size_t(index)].disc.diameter; }
 };
 
 class MoonPhaseTest : public testing::TestWithParam<PhaseCase> {
  protected:
-  QImage ring = assets::picture(u"Mondphasen");
+  QImage ring = assets::Picture(u"Mondphasen");
 };
 
 // The marker of a moon age falls on the marker's circle in the direction of
@@ -281,10 +281,10 @@ class MoonPhaseTest : public testing::TestWithParam<PhaseCase> {
 // (earthshine shows even the new moon and the night sides faintly).
 TEST_P(MoonPhaseTest, MarkerPointLiesOnTheDisc) {
   const PhaseCase& c = GetParam();
-  const QPointF marker = polar(kRingCentre, moons::kMarkerRadius, c.angleDeg());
-  const QPointF offset = marker - c.centre();
-  EXPECT_LT(std::hypot(offset.x(), offset.y()), c.diameter() / 2 - 1);
-  const QRgb at = pixelAt(ring, marker);
+  const QPointF marker = Polar(kRingCentre, moons::kMarkerRadius, c.AngleDeg());
+  const QPointF offset = marker - c.Centre();
+  EXPECT_LT(std::hypot(offset.x(), offset.y()), c.Diameter() / 2 - 1);
+  const QRgb at = PixelAt(ring, marker);
   EXPECT_GE(std::max({qRed(at), qGreen(at), qBlue(at)}), 12) << "pixel is black";
 }
 
@@ -292,12 +292,12 @@ TEST_P(MoonPhaseTest, MarkerPointLiesOnTheDisc) {
 // of the radius left and right of the centre, within the thinnest crescent.
 TEST_P(MoonPhaseTest, LitFromTheRightSide) {
   const PhaseCase& c = GetParam();
-  const double radius = c.diameter() / 2;
+  const double radius = c.Diameter() / 2;
   auto strip = [&](double side) {
     double sum = 0;
     int n = 0;
     for (double dy = -0.3 * radius; dy <= 0.3 * radius; dy += 1, ++n)
-      sum += luminance(pixelAt(ring, c.centre() + QPointF(side * 0.9 * radius, dy)));
+      sum += Luminance(PixelAt(ring, c.Centre() + QPointF(side * 0.9 * radius, dy)));
     return sum / n;
   };
   const double left = strip(-1), right = strip(1);
@@ -335,21 +335,21 @@ INSTANTIATE_TEST_SUITE_P(Phases, MoonPhaseTest,
                                          PhaseCase{7, Lit::Left, "waning crescent"}));
 
 TEST(MoonRingTest, NewMoonIsRingedInLightBlue) {
-  const QImage ring = assets::picture(u"Mondphasen");
+  const QImage ring = assets::Picture(u"Mondphasen");
   const QPointF centre(moons::kPhases[0].disc.x, moons::kPhases[0].disc.y);
   for (int k = 0; k < 24; ++k) {
     const double angle = 15.0 * k;
-    const QRgb on = pixelAt(ring, polar(centre, moons::kNewMoonRingRadius, angle));
+    const QRgb on = PixelAt(ring, Polar(centre, moons::kNewMoonRingRadius, angle));
     EXPECT_GT(qBlue(on), 120) << "angle " << angle;
     EXPECT_GT(qBlue(on) - qRed(on), 80) << "angle " << angle;
     EXPECT_GT(qGreen(on), 60) << "angle " << angle;
-    const QRgb inside = pixelAt(ring, polar(centre, 40.0, angle));
+    const QRgb inside = PixelAt(ring, Polar(centre, 40.0, angle));
     EXPECT_LT(qBlue(inside), 60) << "angle " << angle << ": the ring is thin";
   }
 }
 
 TEST(MoonRingTest, BackgroundIsBlackBetweenTheDiscs) {
-  const QImage ring = assets::picture(u"Mondphasen");
+  const QImage ring = assets::Picture(u"Mondphasen");
   // Corners, and the gaps between the earth's square and the moons around it.
   for (QPoint p :
        {QPoint(2, 2), QPoint(397, 2), QPoint(2, 397), QPoint(397, 397), QPoint(200, 125),
@@ -358,7 +358,7 @@ TEST(MoonRingTest, BackgroundIsBlackBetweenTheDiscs) {
 }
 
 TEST(MoonRingTest, EarthSitsInTheMiddleOnAVeryDarkSquare) {
-  const QImage ring = assets::picture(u"Mondphasen");
+  const QImage ring = assets::Picture(u"Mondphasen");
   const QPoint middle(static_cast<int>(moons::kEarth.x), static_cast<int>(moons::kEarth.y));
   const QRgb earth = ring.pixel(middle);
   EXPECT_GT(std::max({qRed(earth), qGreen(earth), qBlue(earth)}), 40);
@@ -369,7 +369,7 @@ TEST(MoonRingTest, EarthSitsInTheMiddleOnAVeryDarkSquare) {
   for (QPoint corner : {middle - inside, middle + inside, middle + QPoint(inside.x(), -inside.y()),
                         middle + QPoint(-inside.x(), inside.y())}) {
     const QRgb c = ring.pixel(corner);
-    EXPECT_LT(luminance(c), 30) << corner.x() << "," << corner.y();
+    EXPECT_LT(Luminance(c), 30) << corner.x() << "," << corner.y();
     EXPECT_NE(c, qRgba(0, 0, 0, 255)) << corner.x() << "," << corner.y();
   }
 }
@@ -387,8 +387,8 @@ constexpr int kPxPerHour = arc::kColumnStep;
 constexpr int kZeroDegreeRow = arc::kZeroRow;
 constexpr int kLastHour = arc::kHours - 1;  // 2 h of the next day
 
-constexpr int hourColumn(int hour) { return kZeroHourColumn + kPxPerHour * hour; }
-constexpr int altitudeRow(int degrees) { return kZeroDegreeRow - degrees; }
+constexpr int HourColumn(int hour) { return kZeroHourColumn + kPxPerHour * hour; }
+constexpr int AltitudeRow(int degrees) { return kZeroDegreeRow - degrees; }
 
 enum class Ink { DarkGrey, Dark, Brown, Red, MidGrey };
 
@@ -397,25 +397,25 @@ std::ostream& operator<<(std::ostream& os, Ink ink) {
   return os << kNames[static_cast<int>(ink)];
 }
 
-bool hasInk(QRgb c, Ink ink) {
+bool HasInk(QRgb c, Ink ink) {
   switch (ink) {
-    case Ink::DarkGrey: return darkGrey(c);
-    case Ink::Dark: return dark(c);
-    case Ink::Brown: return brown(c);
-    case Ink::Red: return red(c);
-    case Ink::MidGrey: return midGrey(c);
+    case Ink::DarkGrey: return DarkGrey(c);
+    case Ink::Dark: return Dark(c);
+    case Ink::Brown: return Brown(c);
+    case Ink::Red: return Red(c);
+    case Ink::MidGrey: return MidGrey(c);
   }
   return false;
 }
 
 class DayArcGridTest : public testing::Test {
  protected:
-  QImage grid = assets::picture(u"Tagbogen_D");
-  bool inked(int x, int y, Ink ink) const { return hasInk(grid.pixel(x, y), ink); }
-  int count(const QRect& box, Ink ink) const {
+  QImage grid = assets::Picture(u"Tagbogen_D");
+  bool Inked(int x, int y, Ink ink) const { return HasInk(grid.pixel(x, y), ink); }
+  int Count(const QRect& box, Ink ink) const {
     int n = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
-      for (int x = box.left(); x <= box.right(); ++x) n += inked(x, y, ink);
+      for (int x = box.left(); x <= box.right(); ++x) n += Inked(x, y, ink);
     return n;
   }
 };
@@ -437,13 +437,13 @@ TEST_F(DayArcGridTest, FrameIsTwoPixelsWide) {
   static_assert(arc::kFrameWidth == 2);
   for (int x : {10, 500, 990})
     for (int y : {arc::kFrameTop, arc::kFrameTop + 1, arc::kFrameBottom - 1, arc::kFrameBottom})
-      EXPECT_TRUE(inked(x, y, Ink::Dark)) << x << "," << y;
+      EXPECT_TRUE(Inked(x, y, Ink::Dark)) << x << "," << y;
   for (int y : {20, 200, 380})
     for (int x : {arc::kFrameLeft, arc::kFrameLeft + 1, arc::kFrameRight - 1, arc::kFrameRight})
-      EXPECT_TRUE(inked(x, y, Ink::Dark)) << x << "," << y;
+      EXPECT_TRUE(Inked(x, y, Ink::Dark)) << x << "," << y;
   for (QPoint p : {QPoint(500, arc::kFrameTop - 1), QPoint(500, arc::kFrameBottom + 1),
                    QPoint(arc::kFrameLeft - 1, 200), QPoint(arc::kFrameRight + 1, 200)})
-    EXPECT_FALSE(inked(p.x(), p.y(), Ink::Dark)) << "outside " << p.x() << "," << p.y();
+    EXPECT_FALSE(Inked(p.x(), p.y(), Ink::Dark)) << "outside " << p.x() << "," << p.y();
 }
 
 TEST_F(DayArcGridTest, PaleYellowGraphPaperInside) {
@@ -453,8 +453,8 @@ TEST_F(DayArcGridTest, PaleYellowGraphPaperInside) {
     for (int y = corner.y(); y < corner.y() + 30; ++y)
       for (int x = corner.x(); x < corner.x() + kPxPerHour; ++x) {
         const QRgb c = grid.pixel(x, y);
-        if (luminance(c) > lightest) {
-          lightest = luminance(c);
+        if (Luminance(c) > lightest) {
+          lightest = Luminance(c);
           bluest = qBlue(c);
         }
         yellowest = std::min(yellowest, qBlue(c));
@@ -466,29 +466,29 @@ TEST_F(DayArcGridTest, PaleYellowGraphPaperInside) {
 }
 
 // A yellow ruling line: bluer than ink would be, yellower than the paper.
-bool ruled(QRgb c) { return luminance(c) > 190 && luminance(c) < kPaper && qBlue(c) < 160; }
+bool Ruled(QRgb c) { return Luminance(c) > 190 && Luminance(c) < kPaper && qBlue(c) < 160; }
 
 // The ruling follows the plot's scale: a line on the row of every 10°
 // (1 px, the row at which the program plots that altitude) and on the pixel
 // in the middle of every half hour, with paper half-way between.
 TEST_F(DayArcGridTest, RulingFollowsThePlotsScale) {
   // Columns and rows clear of the axes, their ticks and labels.
-  const int columns[] = {hourColumn(5) + 20, hourColumn(15) + 20};
+  const int columns[] = {HourColumn(5) + 20, HourColumn(15) + 20};
   const int rows[] = {60, 340};
   for (int degrees = -190; degrees <= 180; degrees += 10) {
     if (degrees == 0 || std::abs(degrees) == 90) continue;  // under the axis and the ±90° lines
     for (int x : columns) {
-      EXPECT_TRUE(ruled(grid.pixel(x, altitudeRow(degrees)))) << degrees << "° at x " << x;
-      EXPECT_FALSE(ruled(grid.pixel(x, altitudeRow(degrees) - 5))) << degrees + 5 << "°";
+      EXPECT_TRUE(Ruled(grid.pixel(x, AltitudeRow(degrees)))) << degrees << "° at x " << x;
+      EXPECT_FALSE(Ruled(grid.pixel(x, AltitudeRow(degrees) - 5))) << degrees + 5 << "°";
     }
   }
   for (int hour = 0; hour <= kLastHour; ++hour) {
     for (int y : rows) {
-      const int halfHour = hourColumn(hour) + kPxPerHour / 2;  // pixel 17 to 18 past the hour
-      EXPECT_TRUE(ruled(grid.pixel(halfHour, y))) << hour << ".5 h at row " << y;
-      EXPECT_FALSE(ruled(grid.pixel(halfHour - 8, y))) << hour << ".25 h at row " << y;
+      const int halfHour = HourColumn(hour) + kPxPerHour / 2;  // pixel 17 to 18 past the hour
+      EXPECT_TRUE(Ruled(grid.pixel(halfHour, y))) << hour << ".5 h at row " << y;
+      EXPECT_FALSE(Ruled(grid.pixel(halfHour - 8, y))) << hour << ".25 h at row " << y;
       if (hour > 0) {  // the 0 h line lies under the altitude axis
-        EXPECT_TRUE(ruled(grid.pixel(hourColumn(hour), y))) << hour << " h at row " << y;
+        EXPECT_TRUE(Ruled(grid.pixel(HourColumn(hour), y))) << hour << " h at row " << y;
       }
     }
   }
@@ -510,28 +510,28 @@ class DayArcScaleLineTest : public DayArcGridTest,
                             public testing::WithParamInterface<ScaleLineCase> {
  protected:
   // Pixel `across` pixels off the line's coordinate, at position `along`.
-  bool inkedAt(int along, int across) const {
+  bool InkedAt(int along, int across) const {
     const ScaleLineCase& c = GetParam();
     const int off = c.at + across;
-    return c.orientation == Qt::Horizontal ? inked(along, off, c.ink) : inked(off, along, c.ink);
+    return c.orientation == Qt::Horizontal ? Inked(along, off, c.ink) : Inked(off, along, c.ink);
   }
 };
 
 TEST_P(DayArcScaleLineTest, IsTwoPixelsWideAroundItsCoordinate) {
   for (int along : GetParam().samples) {
-    EXPECT_TRUE(inkedAt(along, -1)) << "at " << along;
-    EXPECT_TRUE(inkedAt(along, 0)) << "at " << along;
-    EXPECT_FALSE(inkedAt(along, -2)) << "at " << along;
-    EXPECT_FALSE(inkedAt(along, 1)) << "at " << along;
+    EXPECT_TRUE(InkedAt(along, -1)) << "at " << along;
+    EXPECT_TRUE(InkedAt(along, 0)) << "at " << along;
+    EXPECT_FALSE(InkedAt(along, -2)) << "at " << along;
+    EXPECT_FALSE(InkedAt(along, 1)) << "at " << along;
   }
 }
 
 TEST_P(DayArcScaleLineTest, EndsWhereTheGridSays) {
   const ScaleLineCase& c = GetParam();
-  EXPECT_TRUE(inkedAt(c.end, -1) || inkedAt(c.end, 0)) << "end " << c.end;
-  EXPECT_FALSE(inkedAt(c.beyond, -1) || inkedAt(c.beyond, 0)) << "beyond " << c.beyond;
-  EXPECT_TRUE(inkedAt(c.start, -1) || inkedAt(c.start, 0)) << "start " << c.start;
-  EXPECT_FALSE(inkedAt(c.before, -1) || inkedAt(c.before, 0)) << "before " << c.before;
+  EXPECT_TRUE(InkedAt(c.end, -1) || InkedAt(c.end, 0)) << "end " << c.end;
+  EXPECT_FALSE(InkedAt(c.beyond, -1) || InkedAt(c.beyond, 0)) << "beyond " << c.beyond;
+  EXPECT_TRUE(InkedAt(c.start, -1) || InkedAt(c.start, 0)) << "start " << c.start;
+  EXPECT_FALSE(InkedAt(c.before, -1) || InkedAt(c.before, 0)) << "before " << c.before;
 }
 
 // Where the chart puts 0 h, 0°, +90° and −90°; the axes run into their
@@ -557,7 +557,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Ink::DarkGrey,
                                   "time axis: 0 deg"},
                     ScaleLineCase{Qt::Horizontal,
-                                  altitudeRow(arc::kLimitDegrees),
+                                  AltitudeRow(arc::kLimitDegrees),
                                   {40, 300, 600, 900},
                                   arc::kLimitLineRight,
                                   arc::kLimitLineRight + 7,
@@ -566,7 +566,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Ink::Dark,
                                   "+90 deg line"},
                     ScaleLineCase{Qt::Horizontal,
-                                  altitudeRow(-arc::kLimitDegrees),
+                                  AltitudeRow(-arc::kLimitDegrees),
                                   {40, 300, 600, 900},
                                   arc::kLimitLineRight,
                                   arc::kLimitLineRight + 7,
@@ -579,13 +579,13 @@ INSTANTIATE_TEST_SUITE_P(
 class DayArcHourTest : public DayArcGridTest, public testing::WithParamInterface<int> {};
 
 TEST_P(DayArcHourTest, TickCrossesTheTimeAxisOnTheHoursColumn) {
-  const int x = hourColumn(GetParam());
+  const int x = HourColumn(GetParam());
   for (int y : {kZeroDegreeRow - 5, kZeroDegreeRow + 4}) {  // above and below the axis
-    EXPECT_TRUE(inked(x - 1, y, Ink::DarkGrey)) << "x " << x - 1 << ", y " << y;
-    EXPECT_TRUE(inked(x, y, Ink::DarkGrey)) << "x " << x << ", y " << y;
-    EXPECT_FALSE(inked(x - 2, y, Ink::Dark)) << "x " << x - 2 << ", y " << y;
-    EXPECT_FALSE(inked(x + 1, y, Ink::Dark)) << "x " << x + 1 << ", y " << y;
-    EXPECT_FALSE(inked(x + kPxPerHour / 2, y, Ink::Dark)) << "half an hour later";
+    EXPECT_TRUE(Inked(x - 1, y, Ink::DarkGrey)) << "x " << x - 1 << ", y " << y;
+    EXPECT_TRUE(Inked(x, y, Ink::DarkGrey)) << "x " << x << ", y " << y;
+    EXPECT_FALSE(Inked(x - 2, y, Ink::Dark)) << "x " << x - 2 << ", y " << y;
+    EXPECT_FALSE(Inked(x + 1, y, Ink::Dark)) << "x " << x + 1 << ", y " << y;
+    EXPECT_FALSE(Inked(x + kPxPerHour / 2, y, Ink::Dark)) << "half an hour later";
   }
 }
 
@@ -595,21 +595,21 @@ TEST_P(DayArcHourTest, LabelHangsCentredBelowItsTick) {
   const int hour = GetParam();
   const Ink ink = hour == 12 ? Ink::Red : hour > 24 ? Ink::MidGrey : Ink::DarkGrey;
   constexpr int kTop = 201, kBottom = 232;  // below the tick, above the −30° label
-  const int x = hourColumn(hour);
-  const int left = count(QRect(QPoint(x - 14, kTop), QPoint(x - 1, kBottom)), ink);
-  const int right = count(QRect(QPoint(x, kTop), QPoint(x + 13, kBottom)), ink);
+  const int x = HourColumn(hour);
+  const int left = Count(QRect(QPoint(x - 14, kTop), QPoint(x - 1, kBottom)), ink);
+  const int right = Count(QRect(QPoint(x, kTop), QPoint(x + 13, kBottom)), ink);
   EXPECT_GT(left, 10) << ink;
   EXPECT_GT(right, 10) << ink;
   EXPECT_NEAR(left, right, (left + right) / 3) << "not centred on column " << x;
   for (int y = kTop; y <= kBottom; ++y)
-    EXPECT_FALSE(inked(x + kPxPerHour / 2, y, Ink::Dark) || inked(x + kPxPerHour / 2, y, ink))
+    EXPECT_FALSE(Inked(x + kPxPerHour / 2, y, Ink::Dark) || Inked(x + kPxPerHour / 2, y, ink))
         << "label reaches half an hour later, row " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Hours, DayArcHourTest, testing::Range(1, kLastHour + 1));
 
 TEST_F(DayArcGridTest, ZeroLabelStandsLeftOfTheOrigin) {
-  EXPECT_GT(count(QRect(QPoint(5, 201), QPoint(kZeroHourColumn - 7, 232)), Ink::DarkGrey), 20);
+  EXPECT_GT(Count(QRect(QPoint(5, 201), QPoint(kZeroHourColumn - 7, 232)), Ink::DarkGrey), 20);
 }
 
 // Altitude ticks every 10° from −90° to +90°, standing out left of the axis.
@@ -617,16 +617,16 @@ class DayArcAltitudeTickTest : public DayArcGridTest, public testing::WithParamI
 
 TEST_P(DayArcAltitudeTickTest, TickStandsOnTheRowOfItsAltitude) {
   const int degrees = GetParam();
-  const int y = altitudeRow(degrees);
+  const int y = AltitudeRow(degrees);
   constexpr int kTickEnd = kZeroHourColumn - arc::kTickHalfLength;
   for (int x : {kTickEnd, kTickEnd + 1}) {
-    EXPECT_TRUE(inked(x, y - 1, Ink::Brown)) << degrees << "° at x " << x;
-    EXPECT_TRUE(inked(x, y, Ink::Brown)) << degrees << "° at x " << x;
-    EXPECT_FALSE(inked(x, y - 2, Ink::Brown)) << degrees << "° at x " << x;
-    EXPECT_FALSE(inked(x, y + 1, Ink::Brown)) << degrees << "° at x " << x;
-    EXPECT_FALSE(inked(x, y - 5, Ink::Brown)) << degrees + 5 << "°";
+    EXPECT_TRUE(Inked(x, y - 1, Ink::Brown)) << degrees << "° at x " << x;
+    EXPECT_TRUE(Inked(x, y, Ink::Brown)) << degrees << "° at x " << x;
+    EXPECT_FALSE(Inked(x, y - 2, Ink::Brown)) << degrees << "° at x " << x;
+    EXPECT_FALSE(Inked(x, y + 1, Ink::Brown)) << degrees << "° at x " << x;
+    EXPECT_FALSE(Inked(x, y - 5, Ink::Brown)) << degrees + 5 << "°";
   }
-  EXPECT_FALSE(inked(kTickEnd - 1, y, Ink::Brown)) << degrees << "°: no longer than its half";
+  EXPECT_FALSE(Inked(kTickEnd - 1, y, Ink::Brown)) << degrees << "°: no longer than its half";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTenDegrees, DayArcAltitudeTickTest,
@@ -636,24 +636,24 @@ INSTANTIATE_TEST_SUITE_P(EveryTenDegrees, DayArcAltitudeTickTest,
 // Midnight at the end of the captured date, 24 h: a grey dashed line between
 // the ±90° lines, broken at the axis and the hour labels.
 TEST_F(DayArcGridTest, MidnightLineIsGreyAndDashed) {
-  const int x = hourColumn(24);
+  const int x = HourColumn(24);
   const struct {
     int top, bottom;
-  } stretches[] = {{altitudeRow(arc::kLimitDegrees) + 1, kZeroDegreeRow - 7},
-                   {240, altitudeRow(-arc::kLimitDegrees) - 2}};
+  } stretches[] = {{AltitudeRow(arc::kLimitDegrees) + 1, kZeroDegreeRow - 7},
+                   {240, AltitudeRow(-arc::kLimitDegrees) - 2}};
   for (const auto& s : stretches) {
     int dashed = 0;
     for (int y = s.top; y <= s.bottom; ++y) {
-      EXPECT_EQ(inked(x - 1, y, Ink::MidGrey), inked(x, y, Ink::MidGrey)) << "row " << y;
-      dashed += inked(x, y, Ink::MidGrey);
-      EXPECT_FALSE(inked(x - 2, y, Ink::MidGrey) || inked(x + 1, y, Ink::MidGrey)) << "row " << y;
+      EXPECT_EQ(Inked(x - 1, y, Ink::MidGrey), Inked(x, y, Ink::MidGrey)) << "row " << y;
+      dashed += Inked(x, y, Ink::MidGrey);
+      EXPECT_FALSE(Inked(x - 2, y, Ink::MidGrey) || Inked(x + 1, y, Ink::MidGrey)) << "row " << y;
     }
     const int rows = s.bottom - s.top + 1;
     EXPECT_GT(dashed, rows / 3) << "rows " << s.top << " to " << s.bottom;
     EXPECT_LT(dashed, 2 * rows / 3) << "rows " << s.top << " to " << s.bottom;
   }
-  for (int y : {altitudeRow(arc::kLimitDegrees) - 4, altitudeRow(-arc::kLimitDegrees) + 4})
-    EXPECT_FALSE(inked(x, y, Ink::MidGrey)) << "beyond the ±90° lines, row " << y;
+  for (int y : {AltitudeRow(arc::kLimitDegrees) - 4, AltitudeRow(-arc::kLimitDegrees) + 4})
+    EXPECT_FALSE(Inked(x, y, Ink::MidGrey)) << "beyond the ±90° lines, row " << y;
 }
 
 // Labels of altitude: one column at the right edge, above the line of a
@@ -673,14 +673,14 @@ class DayArcAltitudeLabelTest : public DayArcGridTest,
 
 TEST_P(DayArcAltitudeLabelTest, StandsBesideItsLineRightOfTheLastDot) {
   const AltitudeLabelCase& c = GetParam();
-  const int y = altitudeRow(c.degrees);
+  const int y = AltitudeRow(c.degrees);
   const int top = c.degrees > 0 ? y - 26 : y + 2, bottom = c.degrees > 0 ? y - 3 : y + 25;
-  constexpr int kLastDotRight = hourColumn(kLastHour) + arc::kDotRadius - 1;
+  constexpr int kLastDotRight = HourColumn(kLastHour) + arc::kDotRadius - 1;
   constexpr int kPaperRight = arc::kFrameRight - arc::kFrameWidth;
-  EXPECT_GT(count(QRect(QPoint(kLastDotRight + 1, top), QPoint(kPaperRight, bottom)), c.ink), 40);
+  EXPECT_GT(Count(QRect(QPoint(kLastDotRight + 1, top), QPoint(kPaperRight, bottom)), c.ink), 40);
   for (int row = top; row <= bottom; ++row)
     for (int x = kLastDotRight - 20; x <= kLastDotRight; ++x)
-      ASSERT_GT(luminance(grid.pixel(x, row)), 190) << "ink at " << x << "," << row;
+      ASSERT_GT(Luminance(grid.pixel(x, row)), 190) << "ink at " << x << "," << row;
 }
 
 INSTANTIATE_TEST_SUITE_P(Labels, DayArcAltitudeLabelTest,
@@ -694,8 +694,8 @@ INSTANTIATE_TEST_SUITE_P(Labels, DayArcAltitudeLabelTest,
 // The axis titles: "t / h" above the time axis' arrow, "H / °" right of the
 // altitude axis' arrow.
 TEST_F(DayArcGridTest, AxisTitlesBesideTheArrows) {
-  EXPECT_GT(count(QRect(QPoint(920, 160), QPoint(970, kZeroDegreeRow - 8)), Ink::DarkGrey), 40);
-  EXPECT_GT(count(QRect(QPoint(kZeroHourColumn + 8, 20), QPoint(100, 50)), Ink::Brown), 40);
+  EXPECT_GT(Count(QRect(QPoint(920, 160), QPoint(970, kZeroDegreeRow - 8)), Ink::DarkGrey), 40);
+  EXPECT_GT(Count(QRect(QPoint(kZeroHourColumn + 8, 20), QPoint(100, 50)), Ink::Brown), 40);
 }
 
 }  // namespace
@@ -708,7 +708,7 @@ TEST(EmbeddedPictures, MatchTheCommittedPngFiles) {
     const QString file = QStringLiteral(ZENITRION_ASSETS_DIR "/%1.png").arg(QLatin1String(name));
     const QImage png = QImage(file).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(png.isNull()) << name;
-    EXPECT_EQ(assets::picture(QString::fromLatin1(name)), png) << name;
+    EXPECT_EQ(assets::Picture(QString::fromLatin1(name)), png) << name;
   }
 }
 

@@ -19,10 +19,10 @@
 
 namespace {
 
-using charts::claDarkblue;
-using charts::claGoldenrod;
-using charts::claSilver;
-using charts::claYellow;
+using charts::kDarkBlue;
+using charts::kGoldenrod;
+using charts::kSilver;
+using charts::kYellow;
 
 namespace scheibe = geometry::himmelsscheibe;
 namespace arc = geometry::tagbogen;
@@ -67,7 +67,7 @@ TEST_P(SonnenPunktTest, LiesWhereTheDialSaysAndIsPainted) {
   charts::ZeichneHimmelsscheibe(dial, c.hours, 3.0, x, y);
   // Pixels on every side of the centre lie well inside the dot.
   for (const QPoint& p : {c.centre, c.centre - QPoint(1, 1)}) {
-    EXPECT_EQ(dial.pixel(p), claGoldenrod) << c.why;
+    EXPECT_EQ(dial.pixel(p), kGoldenrod) << c.why;
   }
   EXPECT_EQ(dial.pixel(c.centre + QPoint(6, 0)), 0xFFFFFFFF) << c.why << ": diameter 10 only";
 }
@@ -98,15 +98,15 @@ TEST(HimmelsscheibeTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
   std::int32_t markX = 0, markY = 0;
   charts::ZeichneHimmelsscheibe(dial, 2.5, 12.0, markX, markY);
   EXPECT_EQ(QPoint(markX, markY), QPoint(212, 260)) << "the moon's dot is painted last";
-  EXPECT_EQ(dial.pixel(212, 212), claDarkblue) << "earth disc";
-  EXPECT_EQ(dial.pixel(203, 212), claDarkblue) << "earth disc, radius 10";
-  EXPECT_EQ(dial.pixel(212, 260), claSilver) << "moon dot";
-  EXPECT_EQ(dial.pixel(123, 96), claGoldenrod) << "sun dot";
+  EXPECT_EQ(dial.pixel(212, 212), kDarkBlue) << "earth disc";
+  EXPECT_EQ(dial.pixel(203, 212), kDarkBlue) << "earth disc, radius 10";
+  EXPECT_EQ(dial.pixel(212, 260), kSilver) << "moon dot";
+  EXPECT_EQ(dial.pixel(123, 96), kGoldenrod) << "sun dot";
   // The label "ERDE" is dark blue, inside its rectangle.
   int labelPixels = 0;
   for (int y = scheibe::kLabelTop; y < scheibe::kLabelBottom; ++y) {
     for (int x = scheibe::kLabelLeft; x < scheibe::kLabelRight; ++x) {
-      labelPixels += dial.pixel(x, y) == claDarkblue ? 1 : 0;
+      labelPixels += dial.pixel(x, y) == kDarkBlue ? 1 : 0;
     }
   }
   EXPECT_GT(labelPixels, 20);
@@ -127,8 +127,8 @@ TEST_P(MondalterTest, MarkerCentre) {
   std::int32_t markX = 0, markY = 0;
   charts::ZeichneMondalter(ring, c.age, markX, markY);
   EXPECT_EQ(QPoint(markX, markY), c.centre) << c.why;
-  EXPECT_EQ(ring.pixel(c.centre), claYellow) << c.why;
-  EXPECT_EQ(ring.pixel(c.centre + QPoint(8, 0)), claYellow) << c.why << ": diameter 20";
+  EXPECT_EQ(ring.pixel(c.centre), kYellow) << c.why;
+  EXPECT_EQ(ring.pixel(c.centre + QPoint(8, 0)), kYellow) << c.why << ": diameter 20";
   EXPECT_EQ(ring.pixel(c.centre + QPoint(11, 0)), 0xFF000000) << c.why;
 }
 
@@ -153,7 +153,7 @@ std::vector<int> TagbogenRows(observation::Beobachtung& b) {
     // Rows y - 4 to y + 3 lie wholly inside a dot centred on row y.
     int first = -1, last = -1;
     for (int y = 0; y < arc::kHeight; ++y) {
-      if (grid.pixel(x, y) == claGoldenrod) {
+      if (grid.pixel(x, y) == kGoldenrod) {
         first = first < 0 ? y : first;
         last = y;
       }
@@ -192,7 +192,7 @@ TEST(UrbildTest, CopiesOnlyTheFirstTimeAndIsIndependent) {
   charts::SichereUrbild(chart, pristine, saved);
   EXPECT_TRUE(saved);
   ASSERT_EQ(pristine.size(), QSize(4, 4));
-  chart.setPixel(1, 1, claYellow);
+  chart.setPixel(1, 1, kYellow);
   EXPECT_EQ(pristine.pixel(1, 1), 0xFFFFFFFF) << "painting on the chart leaves the copy";
   charts::SichereUrbild(chart, pristine, saved);
   EXPECT_EQ(pristine.pixel(1, 1), 0xFFFFFFFF) << "no second copy";
@@ -203,9 +203,9 @@ TEST(UrbildTest, CopiesOnlyTheFirstTimeAndIsIndependent) {
 // calculation until the chart is restored.
 TEST(MarkerlisteTest, FindsTheLastPaintedMarkerWithinReach) {
   charts::Markerliste liste;
-  liste.neueGruppe();
-  liste.hinzufuegen(QPoint(100, 100), 5, QStringLiteral("erster"), QString());
-  liste.hinzufuegen(QPoint(104, 100), 5, QStringLiteral("zweiter"), QString());
+  liste.NeueGruppe();
+  liste.Hinzufuegen(QPoint(100, 100), 5, QStringLiteral("erster"), QString());
+  liste.Hinzufuegen(QPoint(104, 100), 5, QStringLiteral("zweiter"), QString());
   struct Row {
     QPointF at;
     double minimum;
@@ -220,7 +220,7 @@ TEST(MarkerlisteTest, FindsTheLastPaintedMarkerWithinReach) {
       {{100, 115}, 12.0, nullptr, "15 px: beyond the minimum reach too"},
   };
   for (const Row& row : rows) {
-    const charts::Markierung* m = liste.an(row.at, row.minimum);
+    const charts::Markierung* m = liste.An(row.at, row.minimum);
     if (row.found == nullptr) {
       EXPECT_EQ(m, nullptr) << row.why;
     } else {
@@ -234,22 +234,22 @@ TEST(MarkerlisteTest, DescribesTheLatestGroupAndCountsTheEarlierOnes) {
   charts::Markerliste liste;
   const QString one = QStringLiteral("ein früheres Paar");
   const QString many = QStringLiteral("%1 frühere Paare");
-  EXPECT_EQ(liste.beschreibung(one, many), QStringLiteral("Keine Markierungen."));
+  EXPECT_EQ(liste.Beschreibung(one, many), QStringLiteral("Keine Markierungen."));
   for (const char* ort : {"Paris", "Berlin", "Leipzig"}) {
-    liste.neueGruppe();
-    liste.hinzufuegen(QPoint(1, 1), 5, QStringLiteral("Sonne"), QString::fromUtf8(ort));
-    liste.hinzufuegen(QPoint(2, 2), 5, QStringLiteral("Mond"), QString::fromUtf8(ort));
+    liste.NeueGruppe();
+    liste.Hinzufuegen(QPoint(1, 1), 5, QStringLiteral("Sonne"), QString::fromUtf8(ort));
+    liste.Hinzufuegen(QPoint(2, 2), 5, QStringLiteral("Mond"), QString::fromUtf8(ort));
   }
-  EXPECT_EQ(liste.beschreibung(one, many),
+  EXPECT_EQ(liste.Beschreibung(one, many),
             QStringLiteral("Sonne; Mond (Leipzig). Dazu 2 frühere Paare."));
-  EXPECT_EQ(liste.fruehereGruppen(), 2);
-  liste.neueGruppe();  // a group with nothing painted does not count
-  EXPECT_EQ(liste.fruehereGruppen(), 2);
-  liste.leeren();
-  EXPECT_TRUE(liste.leer());
-  liste.neueGruppe();
-  liste.hinzufuegen(QPoint(1, 1), 5, QStringLiteral("Sonne"), QStringLiteral("Rostock"));
-  EXPECT_EQ(liste.beschreibung(one, many), QStringLiteral("Sonne (Rostock)."));
+  EXPECT_EQ(liste.FruehereGruppen(), 2);
+  liste.NeueGruppe();  // a group with nothing painted does not count
+  EXPECT_EQ(liste.FruehereGruppen(), 2);
+  liste.Leeren();
+  EXPECT_TRUE(liste.Leer());
+  liste.NeueGruppe();
+  liste.Hinzufuegen(QPoint(1, 1), 5, QStringLiteral("Sonne"), QStringLiteral("Rostock"));
+  EXPECT_EQ(liste.Beschreibung(one, many), QStringLiteral("Sonne (Rostock)."));
 }
 
 }  // namespace

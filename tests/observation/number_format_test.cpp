@@ -1,4 +1,4 @@
-// formatGeneral: fixed and scientific layouts, round-half-up with carry,
+// FormatGeneral: fixed and scientific layouts, round-half-up with carry,
 // signs, special values and separators.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using observation::formatGeneral;
+using observation::FormatGeneral;
 
 struct FormatCase {
   double value;
@@ -24,7 +24,7 @@ class FormatGeneralTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatGeneralTest, FormatsExactly) {
   const FormatCase& c = GetParam();
-  EXPECT_EQ(formatGeneral(c.value, c.precision, c.exponentDigits, c.separator), c.expected)
+  EXPECT_EQ(FormatGeneral(c.value, c.precision, c.exponentDigits, c.separator), c.expected)
       << c.why;
 }
 

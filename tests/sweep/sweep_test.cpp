@@ -54,7 +54,7 @@ class TextPattern {
     }
     return true;
   }
-  const char* pattern() const { return pattern_; }
+  const char* Pattern() const { return pattern_; }
 
  private:
   const char* pattern_;
@@ -95,7 +95,7 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
            << b.Minute << ":" << b.Sekunde << " '" << ort << "' mez=" << mez;
   };
   auto text = [&](TextPattern& pattern, const std::string& value) {
-    return pattern.Matches(value) ? std::string() : "'" + value + "' is not " + pattern.pattern();
+    return pattern.Matches(value) ? std::string() : "'" + value + "' is not " + pattern.Pattern();
   };
   const Ablesungen a = Berechne(b, {ort, mez, ","});
   // The sun's altitude is not kept in the state (LetzteHoehe ends with the

@@ -6,9 +6,9 @@
 #include "app/widgets/analogclock.h"
 #include "tests/widgets/pixels.h"
 
-using widgettest::argb;
-using widgettest::grabImage;
-using widgettest::pixelAt;
+using widgettest::Argb;
+using widgettest::GrabImage;
+using widgettest::PixelAt;
 
 namespace {
 
@@ -21,19 +21,19 @@ constexpr int kReadingSlack = 2;  // s
 
 enum class Shade { Hand, SecondHand, Face };
 
-Shade shadeOf(QRgb c) {
+Shade ShadeOf(QRgb c) {
   if (qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100) return Shade::SecondHand;
   if (qGray(c) < 80) return Shade::Hand;
   if (qGray(c) > 230) return Shade::Face;
   return Shade(-1);
 }
 
-int secondsApart(const QTime& a, const QTime& b) {
+int SecondsApart(const QTime& a, const QTime& b) {
   const int d = qAbs(a.secsTo(b));
   return qMin(d, kSecondsPerDay - d);  // across midnight
 }
 
-int timersOf(QObject* object) {
+int TimersOf(QObject* object) {
   return QAbstractEventDispatcher::instance()->registeredTimers(object).size();
 }
 
@@ -85,49 +85,49 @@ void AnalogClockTest::handsPointAtTime() {
   clock.setTime(time);
   QCOMPARE(clock.time(), time);
 
-  const QImage image = grabImage(clock);
+  const QImage image = GrabImage(clock);
   const QPointF centre(kSide / 2.0, kSide / 2.0);
-  const QRgb handPixel = pixelAt(image, centre + onHand);
-  const QRgb facePixel = pixelAt(image, centre + onFace);
-  QVERIFY2(shadeOf(handPixel) == hand,
-           qPrintable(QStringLiteral("hand: got %1").arg(argb(handPixel))));
-  QVERIFY2(shadeOf(facePixel) == Shade::Face,
-           qPrintable(QStringLiteral("face: got %1").arg(argb(facePixel))));
+  const QRgb handPixel = PixelAt(image, centre + onHand);
+  const QRgb facePixel = PixelAt(image, centre + onFace);
+  QVERIFY2(ShadeOf(handPixel) == hand,
+           qPrintable(QStringLiteral("hand: got %1").arg(Argb(handPixel))));
+  QVERIFY2(ShadeOf(facePixel) == Shade::Face,
+           qPrintable(QStringLiteral("face: got %1").arg(Argb(facePixel))));
 }
 
 void AnalogClockTest::activeShowsLocalTime() {
   AnalogClock clock;
   QVERIFY(clock.isActive());
-  QVERIFY(secondsApart(clock.time(), QTime::currentTime()) <= kReadingSlack);
+  QVERIFY(SecondsApart(clock.time(), QTime::currentTime()) <= kReadingSlack);
 
   clock.show();
   QVERIFY(QTest::qWaitForWindowExposed(&clock));
-  QVERIFY(secondsApart(clock.time(), QTime::currentTime()) <= kReadingSlack);
+  QVERIFY(SecondsApart(clock.time(), QTime::currentTime()) <= kReadingSlack);
   // It advances by itself.
   const QTime first = clock.time();
   QTRY_VERIFY(clock.time() != first);
 
   // A given time shows only while not active.
   clock.setTime(QTime(9, 52, 22));
-  QVERIFY(secondsApart(clock.time(), QTime::currentTime()) <= kReadingSlack);
+  QVERIFY(SecondsApart(clock.time(), QTime::currentTime()) <= kReadingSlack);
   clock.setActive(false);
   QCOMPARE(clock.time(), QTime(9, 52, 22));
   clock.setActive(true);
-  QVERIFY(secondsApart(clock.time(), QTime::currentTime()) <= kReadingSlack);
+  QVERIFY(SecondsApart(clock.time(), QTime::currentTime()) <= kReadingSlack);
 }
 
 void AnalogClockTest::timerRunsOnlyWhileShownAndActive() {
   QWidget page;  // a page of the stack, hidden when another page is current
   auto* clock = new AnalogClock(&page);
-  QCOMPARE(timersOf(clock), 0);
+  QCOMPARE(TimersOf(clock), 0);
   page.show();
-  QCOMPARE(timersOf(clock), 1);
+  QCOMPARE(TimersOf(clock), 1);
   page.hide();
-  QCOMPARE(timersOf(clock), 0);
+  QCOMPARE(TimersOf(clock), 0);
   page.show();
-  QCOMPARE(timersOf(clock), 1);
+  QCOMPARE(TimersOf(clock), 1);
   clock->setActive(false);
-  QCOMPARE(timersOf(clock), 0);
+  QCOMPARE(TimersOf(clock), 0);
 }
 
 QTEST_MAIN(AnalogClockTest)

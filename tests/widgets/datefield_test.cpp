@@ -25,7 +25,7 @@ constexpr int kWheelNotch = 120;  // one notch of a common mouse wheel, eighths 
 // How the popup table opens the calendar.
 enum class Opener { ArrowClick, AltDown, F4 };
 
-void turnWheel(QWidget* widget, int delta) {
+void TurnWheel(QWidget* widget, int delta) {
   const QPointF centre = QRectF(widget->rect()).center();
   QWheelEvent event(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -213,7 +213,7 @@ void DateFieldTest::stepping() {
   field->setCurrentSection(section);
   QSignalSpy changed(field, &DateField::dateChanged);
   if (input == kWheelUp) {
-    turnWheel(field, kWheelNotch);
+    TurnWheel(field, kWheelNotch);
   } else {
     QTest::keyClick(field, static_cast<Qt::Key>(input));
   }

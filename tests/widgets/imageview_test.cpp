@@ -5,16 +5,16 @@
 #include "app/widgets/imageview.h"
 #include "tests/widgets/pixels.h"
 
-using widgettest::argb;
-using widgettest::grabImage;
-using widgettest::pixelAt;
+using widgettest::Argb;
+using widgettest::GrabImage;
+using widgettest::PixelAt;
 
 namespace {
 
 constexpr QRgb kPicture = 0xFF2060A0;
 constexpr QRgb kMarker = 0xFFDAA520;
 
-QImage filled(QSize size, QRgb colour) {
+QImage Filled(QSize size, QRgb colour) {
   QImage image(size, QImage::Format_ARGB32);
   image.fill(colour);
   return image;
@@ -37,22 +37,22 @@ class ImageViewTest : public QObject {
 
 void ImageViewTest::bitmapIsACopy() {
   ImageView view;
-  QImage source = filled(QSize(10, 5), kPicture);
+  QImage source = Filled(QSize(10, 5), kPicture);
   view.setBitmap(source);
   QCOMPARE(view.bitmap(), source);
   source.fill(kMarker);
-  QCOMPARE(argb(view.bitmap().pixel(0, 0)), argb(kPicture));
+  QCOMPARE(Argb(view.bitmap().pixel(0, 0)), Argb(kPicture));
   QImage copy = view.bitmap();
   copy.fill(kMarker);
-  QCOMPARE(argb(view.bitmap().pixel(0, 0)), argb(kPicture));
+  QCOMPARE(Argb(view.bitmap().pixel(0, 0)), Argb(kPicture));
 }
 
 void ImageViewTest::bitmapPropertyIsLive() {
   // Read, paint in picture pixels, write back, as the chart code does.
   ImageView view;
   view.resize(369, 153);
-  view.setProperty("bitmap", filled(QSize(1000, 400), kPicture));
-  const QImage before = grabImage(view);
+  view.setProperty("bitmap", Filled(QSize(1000, 400), kPicture));
+  const QImage before = GrabImage(view);
 
   QImage picture = view.property("bitmap").value<QImage>();
   {
@@ -61,11 +61,11 @@ void ImageViewTest::bitmapPropertyIsLive() {
   }
   view.setProperty("bitmap", picture);
 
-  QCOMPARE(argb(view.bitmap().pixel(500, 200)), argb(kMarker));
-  QCOMPARE(argb(view.bitmap().pixel(100, 200)), argb(kPicture));
-  const QImage after = grabImage(view);
-  QCOMPARE(argb(pixelAt(after, QPointF(184.5, 76.5))), argb(kMarker));
-  QCOMPARE(argb(pixelAt(before, QPointF(184.5, 76.5))), argb(kPicture));
+  QCOMPARE(Argb(view.bitmap().pixel(500, 200)), Argb(kMarker));
+  QCOMPARE(Argb(view.bitmap().pixel(100, 200)), Argb(kPicture));
+  const QImage after = GrabImage(view);
+  QCOMPARE(Argb(PixelAt(after, QPointF(184.5, 76.5))), Argb(kMarker));
+  QCOMPARE(Argb(PixelAt(before, QPointF(184.5, 76.5))), Argb(kPicture));
 }
 
 void ImageViewTest::fitsCentred_data() {
@@ -90,13 +90,13 @@ void ImageViewTest::fitsCentred() {
   QFETCH(QRectF, shown);
   ImageView view;
   view.resize(widget);
-  view.setBitmap(filled(picture, kPicture));
-  const QImage image = grabImage(view);
+  view.setBitmap(Filled(picture, kPicture));
+  const QImage image = GrabImage(view);
 
   // Inside: the centre and points a pixel in from each edge.
   const QPointF inside[] = {shown.center(), shown.topLeft() + QPointF(1.5, 1.5),
                             shown.bottomRight() - QPointF(1.5, 1.5)};
-  for (const QPointF& p : inside) QCOMPARE(argb(pixelAt(image, p)), argb(kPicture));
+  for (const QPointF& p : inside) QCOMPARE(Argb(PixelAt(image, p)), Argb(kPicture));
 
   // Outside: the free bands, a pixel clear of the picture's edge.
   const QRectF band = QRectF(QPointF(0, 0), QSizeF(widget)).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -106,7 +106,7 @@ void ImageViewTest::fitsCentred() {
                              {band.right(), band.center().y()}};
   for (const QPointF& p : outside) {
     if (shown.adjusted(-1, -1, 1, 1).contains(p)) continue;
-    QVERIFY2(pixelAt(image, p) != kPicture,
+    QVERIFY2(PixelAt(image, p) != kPicture,
              qPrintable(QStringLiteral("picture painted at (%1, %2)").arg(p.x()).arg(p.y())));
   }
 }
@@ -117,9 +117,9 @@ void ImageViewTest::nullBitmapPaintsNothing() {
   QPalette palette = view.palette();
   palette.setColor(QPalette::Window, QColor::fromRgba(kMarker));
   view.setPalette(palette);
-  const QImage image = grabImage(view);
+  const QImage image = GrabImage(view);
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) QCOMPARE(argb(image.pixel(x, y)), argb(kMarker));
+    for (int x = 0; x < image.width(); ++x) QCOMPARE(Argb(image.pixel(x, y)), Argb(kMarker));
 }
 
 void ImageViewTest::devicePixelsAreCopiedOneToOne() {
@@ -138,7 +138,7 @@ void ImageViewTest::devicePixelsAreCopiedOneToOne() {
   view.setBitmap(checkers);
   QImage expected = checkers;
   expected.setDevicePixelRatio(dpr);
-  QCOMPARE(grabImage(view), expected);
+  QCOMPARE(GrabImage(view), expected);
 }
 
 void ImageViewTest::loaderRunsOnceWhenFirstNeeded() {
@@ -147,11 +147,11 @@ void ImageViewTest::loaderRunsOnceWhenFirstNeeded() {
   int loads = 0;
   view.setBitmapLoader([&loads] {
     ++loads;
-    return filled(QSize(10, 5), kPicture);
+    return Filled(QSize(10, 5), kPicture);
   });
   QCOMPARE(loads, 0);
   QCOMPARE(view.bitmap().size(), QSize(10, 5));  // read: loaded now
-  QCOMPARE(argb(pixelAt(grabImage(view), QPointF(50, 25))), argb(kPicture));
+  QCOMPARE(Argb(PixelAt(GrabImage(view), QPointF(50, 25))), Argb(kPicture));
   QCOMPARE(loads, 1);
 
   // Painting first loads it too; a bitmap set before it is needed wins.
@@ -159,17 +159,17 @@ void ImageViewTest::loaderRunsOnceWhenFirstNeeded() {
   painted.resize(100, 50);
   painted.setBitmapLoader([&loads] {
     ++loads;
-    return filled(QSize(10, 5), kPicture);
+    return Filled(QSize(10, 5), kPicture);
   });
-  QCOMPARE(argb(pixelAt(grabImage(painted), QPointF(50, 25))), argb(kPicture));
+  QCOMPARE(Argb(PixelAt(GrabImage(painted), QPointF(50, 25))), Argb(kPicture));
   QCOMPARE(loads, 2);
   ImageView replaced;
   replaced.setBitmapLoader([&loads] {
     ++loads;
     return QImage();
   });
-  replaced.setBitmap(filled(QSize(4, 4), kMarker));
-  QCOMPARE(argb(replaced.bitmap().pixel(0, 0)), argb(kMarker));
+  replaced.setBitmap(Filled(QSize(4, 4), kMarker));
+  QCOMPARE(Argb(replaced.bitmap().pixel(0, 0)), Argb(kMarker));
   QCOMPARE(loads, 2);
 }
 

@@ -6,9 +6,9 @@
 #include "app/widgets/matrixlabel.h"
 #include "tests/widgets/pixels.h"
 
-using widgettest::argb;
-using widgettest::grabImage;
-using widgettest::pixelAt;
+using widgettest::Argb;
+using widgettest::GrabImage;
+using widgettest::PixelAt;
 
 namespace {
 
@@ -23,11 +23,11 @@ const QString kSiderealText = QStringLiteral("Sternzeit : 11:47");
 const QString kShownCharacters =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß0123456789:-.,+/°()=?");
 
-QImage paint(const QString& text) {
+QImage Paint(const QString& text) {
   MatrixLabel label;
   label.resize(label.sizeHint());
   label.setText(text);
-  return grabImage(label);
+  return GrabImage(label);
 }
 
 }  // namespace
@@ -90,23 +90,23 @@ void MatrixLabelTest::paintsGlyph() {
   MatrixLabel label;
   label.resize(label.sizeHint());
   label.setText(text);
-  const QImage image = grabImage(label);
+  const QImage image = GrabImage(label);
 
   for (int row = 0; row < MatrixLabel::kRows; ++row) {
     for (int column = 0; column < MatrixLabel::kColumns; ++column) {
       const bool lit = dots[row][column] == u'#';
       QCOMPARE(MatrixLabel::dotLit(text[cell], row, column), lit);
       const QRectF dot = label.dotRect(cell, row, column);
-      const QRgb centre = pixelAt(image, dot.center());
+      const QRgb centre = PixelAt(image, dot.center());
       QVERIFY2(
           centre == (lit ? kLime : kGrey),
           qPrintable(
-              QStringLiteral("row %1 column %2: got %3").arg(row).arg(column).arg(argb(centre))));
+              QStringLiteral("row %1 column %2: got %3").arg(row).arg(column).arg(Argb(centre))));
       // The gap right of the dot and the one below it stay black.
       const QPointF right(dot.right() + dot.width() / 4, dot.center().y());
       const QPointF below(dot.center().x(), dot.bottom() + dot.height() / 4);
-      QCOMPARE(argb(pixelAt(image, right)), argb(kBlack));
-      if (row + 1 < MatrixLabel::kRows) QCOMPARE(argb(pixelAt(image, below)), argb(kBlack));
+      QCOMPARE(Argb(PixelAt(image, right)), Argb(kBlack));
+      if (row + 1 < MatrixLabel::kRows) QCOMPARE(Argb(PixelAt(image, below)), Argb(kBlack));
     }
   }
 }
@@ -122,14 +122,14 @@ void MatrixLabelTest::showsCapitals_data() {
 void MatrixLabelTest::showsCapitals() {
   QFETCH(QString, text);
   QFETCH(QString, capitals);
-  const QImage shown = paint(text);
-  QVERIFY(shown != paint(QString()));
-  QCOMPARE(shown, paint(capitals));
+  const QImage shown = Paint(text);
+  QVERIFY(shown != Paint(QString()));
+  QCOMPARE(shown, Paint(capitals));
 }
 
 void MatrixLabelTest::showsSeventeenCellsOnly() {
-  const QImage seventeen = paint(kSiderealText);
-  QCOMPARE(paint(kSiderealText + QStringLiteral("88")), seventeen);
+  const QImage seventeen = Paint(kSiderealText);
+  QCOMPARE(Paint(kSiderealText + QStringLiteral("88")), seventeen);
   // Nothing but black right of the last cell.
   MatrixLabel label;
   label.resize(label.sizeHint());
@@ -137,7 +137,7 @@ void MatrixLabelTest::showsSeventeenCellsOnly() {
       label.dotRect(MatrixLabel::kCells - 1, 0, MatrixLabel::kColumns - 1).right();
   for (qreal y = 0.5; y < 30; y += 1.0)
     for (qreal x = lastRight + 0.5; x < 280; x += 1.0)
-      QCOMPARE(argb(pixelAt(seventeen, QPointF(x, y))), argb(kBlack));
+      QCOMPARE(Argb(PixelAt(seventeen, QPointF(x, y))), Argb(kBlack));
 }
 
 void MatrixLabelTest::unknownCharacterIsUnlit_data() {
@@ -152,11 +152,11 @@ void MatrixLabelTest::unknownCharacterIsUnlit() {
   MatrixLabel label;
   label.resize(label.sizeHint());
   label.setText(QString(character) + QStringLiteral("A"));
-  const QImage image = grabImage(label);
+  const QImage image = GrabImage(label);
   for (int row = 0; row < MatrixLabel::kRows; ++row) {
     for (int column = 0; column < MatrixLabel::kColumns; ++column) {
       QVERIFY(!MatrixLabel::dotLit(character, row, column));
-      QCOMPARE(argb(pixelAt(image, label.dotRect(0, row, column).center())), argb(kGrey));
+      QCOMPARE(Argb(PixelAt(image, label.dotRect(0, row, column).center())), Argb(kGrey));
     }
   }
 }
