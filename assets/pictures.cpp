@@ -23,7 +23,7 @@ namespace assets {
 namespace {
 
 quint32 HeaderWord(const uchar* data, int index) {
-  return qFromLittleEndian<quint32>(data + 4 * (index + 1));
+  return qFromLittleEndian<quint32>(data + 4 * static_cast<qsizetype>(index + 1));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ struct ProcessResult {
 // Runs a probe to its end, collecting what it prints.
 ProcessResult RunProcess(const std::vector<std::string>& command) {
   std::vector<char*> args;
+  args.reserve(command.size() + 1);
   for (const std::string& arg : command) {
     args.push_back(const_cast<char*>(arg.c_str()));
   }
@@ -66,7 +67,7 @@ double PrintedValue(const std::string& output, const std::string& key) {
   return at == std::string::npos ? -1.0 : std::stod(output.substr(at + key.size() + 1));
 }
 
-void StartUp(benchmark::State& state, std::vector<std::string> command) {
+void StartUp(benchmark::State& state, const std::vector<std::string>& command) {
   double peakKiB = 0.0;
   for (auto _ : state) {
     const ProcessResult run = RunProcess(command);

@@ -132,7 +132,8 @@ TagbogenTexte TagbogenMarker(const Beobachtung& b, const Tagbogen& hoehen,
   TagbogenTexte texte;
   for (int k = 0; k < kTagbogenStunden; ++k) {
     // The date of hour k: the curve's date, or a day after it.
-    const ephemeris::Datum datum = ephemeris::KalenderDatum(beginn + k / kStundenProTag);
+    const int tage = k / kStundenProTag;
+    const ephemeris::Datum datum = ephemeris::KalenderDatum(beginn + tage);
     texte.stunden[static_cast<std::size_t>(k)] =
         TagbogenText(k % kStundenProTag, !GleicherTag(datum, kurvenDatum),
                      hoehen[static_cast<std::size_t>(k)], dezimaltrenner);

@@ -32,7 +32,7 @@ class AnalogClockAccessible : public QAccessibleWidget {
       : QAccessibleWidget(clock, QAccessible::Clock) {}
 
   QString text(QAccessible::Text t) const override {
-    const QString shown = static_cast<const AnalogClock*>(widget())->time().toString(u"HH:mm:ss");
+    QString shown = static_cast<const AnalogClock*>(widget())->time().toString(u"HH:mm:ss");
     if (t == QAccessible::Value) {
       return shown;
     }

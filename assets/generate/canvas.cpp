@@ -117,8 +117,8 @@ void DrawArcTextLines(QPainter& painter, QPointF centre, double middleRadius, do
   // Measured down the page from the first baseline: the block runs from the
   // top of the first line's ink to the bottom of the last line's ink.
   const double inkTop = metrics.tightBoundingRect(lines.first()).top();
-  const double inkBottom =
-      (lines.size() - 1) * lineStep + metrics.tightBoundingRect(lines.last()).bottom();
+  const double inkBottom = static_cast<double>(lines.size() - 1) * lineStep +
+                           metrics.tightBoundingRect(lines.last()).bottom();
   const double blockMiddle = (inkTop + inkBottom) / 2;
   // Down the page is inward for outward-facing text, outward for inward-facing text.
   const double down = facing == ArcFacing::Outward ? -1.0 : 1.0;

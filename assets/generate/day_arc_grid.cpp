@@ -56,6 +56,7 @@ constexpr int kLastHour = grid::kHours - 1;  // 2 h of the next day, the last pl
 constexpr int kHoursPerDay = 24;
 constexpr int kNoon = 12;
 constexpr int kLineWidth = 2;
+constexpr int kHalfLineWidth = kLineWidth / 2;
 
 // Every 30° the ruling is stronger.
 constexpr int kDegreesPerMajorRuling = 30;
@@ -167,8 +168,8 @@ HourLabelBand HourLabelBandFor(const QFont& font) {
 
 void DrawMidnightLine(QPainter& painter, const HourLabelBand& labels) {
   const int x = HourX(kHoursPerDay);
-  const int top = AltitudeY(kLimitDegrees) + kLineWidth / 2;
-  const int bottom = AltitudeY(-kLimitDegrees) - kLineWidth / 2 - 1;
+  const int top = AltitudeY(kLimitDegrees) + kHalfLineWidth;
+  const int bottom = AltitudeY(-kLimitDegrees) - kHalfLineWidth - 1;
   const int axisTop = kOriginY - kTickHalfLength;
   FillDashedColumn(painter, x, top, axisTop - 1, kNextDayColour);
   FillDashedColumn(painter, x, labels.bottom + static_cast<int>(kLabelGap), bottom, kNextDayColour);
@@ -225,7 +226,7 @@ void DrawAltitudeLabels(QPainter& painter) {
     painter.setPen(limit ? kLabelColour : kAltitudeColour);
     const int y = AltitudeY(degrees);
     const double baseline =
-        degrees > 0 ? y - kLineWidth / 2 - kLabelGap : y + kLineWidth / 2 + kLabelGap + capHeight;
+        degrees > 0 ? y - kHalfLineWidth - kLabelGap : y + kHalfLineWidth + kLabelGap + capHeight;
     DrawTextOnBaseline(painter, QPointF(kAltitudeLabelRight, baseline), SignedDegrees(degrees),
                        Qt::AlignRight);
   }
@@ -234,11 +235,11 @@ void DrawAltitudeLabels(QPainter& painter) {
 void DrawAxisTitles(QPainter& painter) {
   const double capHeight = QFontMetricsF(painter.font()).capHeight();
   painter.setPen(kLabelColour);
-  DrawTextOnBaseline(painter, QPointF(kTimeArrowTip, kOriginY - kLineWidth / 2 - 2 * kLabelGap),
+  DrawTextOnBaseline(painter, QPointF(kTimeArrowTip, kOriginY - kHalfLineWidth - 2 * kLabelGap),
                      QStringLiteral("t / h"), Qt::AlignRight);
   painter.setPen(kAltitudeColour);
   DrawTextOnBaseline(
-      painter, QPointF(kOriginX + kLineWidth / 2 + 2 * kLabelGap, kAltitudeArrowTip + capHeight),
+      painter, QPointF(kOriginX + kHalfLineWidth + 2 * kLabelGap, kAltitudeArrowTip + capHeight),
       QStringLiteral("H / °"), Qt::AlignLeft);
 }
 

@@ -95,7 +95,7 @@ double ExposureReference(Vec3 sun) {
   }
   if (lit.empty()) return 1.0;
   std::sort(lit.begin(), lit.end());
-  return lit[static_cast<std::size_t>(kExposurePercentile * (lit.size() - 1))];
+  return lit[static_cast<std::size_t>(kExposurePercentile * static_cast<double>(lit.size() - 1))];
 }
 
 // How one photograph is lit and exposed.

@@ -97,7 +97,7 @@ std::uint64_t Random::Next() {
   return z ^ (z >> 31);
 }
 
-double Random::Uniform() { return (Next() >> 11) * (1.0 / 9007199254740992.0); }
+double Random::Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
 
 double Random::Uniform(double low, double high) { return low + (high - low) * Uniform(); }
 

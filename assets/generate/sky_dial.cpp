@@ -180,7 +180,7 @@ void DrawConstellationRing(QPainter& painter) {
     // About where each line lies: the first outermost for outward text,
     // innermost for inward text.
     auto lineRadius = [&](int line) {
-      const double offset = (line - (lines.size() - 1) / 2.0) * kNameLineStep;
+      const double offset = (line - static_cast<double>(lines.size() - 1) / 2.0) * kNameLineStep;
       return facing == ArcFacing::Outward ? kNameMiddle - offset : kNameMiddle + offset;
     };
     // The largest size up to the ring's size whose lines all fit between the separators.

@@ -51,7 +51,7 @@ class LegibilityTest : public QObject {
     const QPoint at = (corner + picturePoint * scale + offset).toPoint();
     QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
     QCoreApplication::sendEvent(view, &help);
-    const QString text = QToolTip::text();
+    QString text = QToolTip::text();
     QToolTip::hideText();
     return text;
   }

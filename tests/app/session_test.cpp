@@ -76,7 +76,7 @@ void SessionTest::randomSessionKeepsTheInvariants() {
   for (int step = 0; step < kSteps; ++step) {
     const int action = pick(12);
     if (action < 8) {
-      const QString name = buttons[action];
+      const QString& name = buttons[action];
       form->findChild<QAbstractButton*>(name)->click();
       calculated = calculated || name == QStringLiteral("BerechBtn");
     } else if (action == 8) {

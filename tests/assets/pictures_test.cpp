@@ -600,7 +600,8 @@ TEST_P(DayArcHourTest, LabelHangsCentredBelowItsTick) {
   const int right = Count(QRect(QPoint(x, kTop), QPoint(x + 13, kBottom)), ink);
   EXPECT_GT(left, 10) << ink;
   EXPECT_GT(right, 10) << ink;
-  EXPECT_NEAR(left, right, (left + right) / 3) << "not centred on column " << x;
+  const int tolerance = (left + right) / 3;
+  EXPECT_NEAR(left, right, tolerance) << "not centred on column " << x;
   for (int y = kTop; y <= kBottom; ++y)
     EXPECT_FALSE(Inked(x + kPxPerHour / 2, y, Ink::Dark) || Inked(x + kPxPerHour / 2, y, ink))
         << "label reaches half an hour later, row " << y;

@@ -34,7 +34,7 @@ int SecondsApart(const QTime& a, const QTime& b) {
 }
 
 int TimersOf(QObject* object) {
-  return QAbstractEventDispatcher::instance()->registeredTimers(object).size();
+  return static_cast<int>(QAbstractEventDispatcher::instance()->registeredTimers(object).size());
 }
 
 }  // namespace
