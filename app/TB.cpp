@@ -71,14 +71,13 @@ void THeaderFooterwithNavigation::loadPictures() {
 void THeaderFooterwithNavigation::bindCharts() {
   // How each chart counts the calculations still shown before the latest;
   // the moon-phase ring shows one marker only.
-  Himmelsscheibe_ = {
-      ui->Image1, {}, QStringLiteral("ein früheres Paar"), QStringLiteral("%1 frühere Paare"), {}};
-  Tagbogen_ = {ui->Imagetb1,
-               {},
-               QStringLiteral("eine frühere Kurve"),
-               QStringLiteral("%1 frühere Kurven"),
-               {}};
-  Mondring_ = {ui->MoonImg, {}, {}, {}, {}};
+  Himmelsscheibe_ = {.view = ui->Image1,
+                     .fruehereEinzahl = QStringLiteral("ein früheres Paar"),
+                     .fruehereMehrzahl = QStringLiteral("%1 frühere Paare")};
+  Tagbogen_ = {.view = ui->Imagetb1,
+               .fruehereEinzahl = QStringLiteral("eine frühere Kurve"),
+               .fruehereMehrzahl = QStringLiteral("%1 frühere Kurven")};
+  Mondring_ = {.view = ui->MoonImg};
   for (Diagramm* diagramm : {&Himmelsscheibe_, &Tagbogen_, &Mondring_}) {
     diagramm->allgemein = diagramm->view->accessibleDescription();
     diagramm->view->setToolTipLookup([diagramm](QPointF punkt, double bildProSchirm) {
@@ -138,8 +137,13 @@ void THeaderFooterwithNavigation::SystimeBtnClick() {
   app::RunGuarded(this, [this] {
     const QDate date = ui->DateEdit1->date();
     const QTime time = ui->TimeEdit1->time();
-    observation::Zeituebernahme(Beobachtung_, {date.year(), date.month(), date.day(), time.hour(),
-                                               time.minute(), time.second(), time.msec()});
+    observation::Zeituebernahme(Beobachtung_, {.jahr = date.year(),
+                                               .monat = date.month(),
+                                               .tag = date.day(),
+                                               .stunde = time.hour(),
+                                               .minute = time.minute(),
+                                               .sekunde = time.second(),
+                                               .msek = time.msec()});
   });
 }
 
@@ -156,8 +160,8 @@ void THeaderFooterwithNavigation::BerechBtnClick() {
   app::RunGuarded(this, [this] {
     const std::string ort = ui->Ortcobox->currentText().toStdString();
     const std::string separator = decimalSeparator();
-    const observation::Ablesungen a =
-        observation::Berechne(Beobachtung_, {ort, ui->CheckBox1->isChecked(), separator});
+    const observation::Ablesungen a = observation::Berechne(
+        Beobachtung_, {.ort = ort, .mez = ui->CheckBox1->isChecked(), .dezimaltrenner = separator});
     ui->JDEdt->setText(Text(a.jd));
     ui->LstEdt->setText(Text(a.lst));
     ui->TMSFMXMatrixLabel1->setText(Text(a.sternzeit));

@@ -77,10 +77,10 @@ class THeaderFooterwithNavigation : public QWidget {
   // its tooltips and its description for screen readers.
   struct Diagramm {
     ImageView* view = nullptr;
-    QString allgemein;         // what the chart is, from the stored layout
-    QString fruehereEinzahl;   // one earlier calculation still shown: "ein früheres Paar"
-    QString fruehereMehrzahl;  // several: "%1 frühere Paare"
-    charts::Markerliste marker;
+    QString allgemein{};         // what the chart is, from the stored layout
+    QString fruehereEinzahl{};   // one earlier calculation still shown: "ein früheres Paar"
+    QString fruehereMehrzahl{};  // several: "%1 frühere Paare"
+    charts::Markerliste marker{};
   };
   void bindCharts();
   void beschreibe(const Diagramm& diagramm);

@@ -28,7 +28,7 @@ struct Beobachtung {
   std::uint16_t Minute = 0;
   std::uint16_t Sekunde = 0;
   std::uint16_t MSek = 0;
-  std::uint16_t Tag = 0;  // captured date, Gregorian calendar
+  std::uint16_t Tag = 0;  // captured date, reckoned Julian up to 1582-10-04, Gregorian after
   std::uint16_t Monat = 0;
   std::uint16_t Jahr = 0;
   std::string OrtName;             // list item chosen at the last calculation, UTF-8

@@ -5,7 +5,9 @@
 
 namespace observation {
 
-// A civil date (Gregorian calendar) and a time of day to the millisecond.
+// A civil date as the date field gives it (day, month and year; the
+// calculation reckons it in the Julian calendar up to 1582-10-04 and in the
+// Gregorian from 1582-10-15) and a time of day to the millisecond.
 struct Zeitpunkt {
   int jahr = 0;
   int monat = 0;

@@ -2,6 +2,7 @@
 // sidereal-time corrections, the city lookup and the result summary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "observation/berechnung.h"
@@ -164,26 +165,39 @@ TEST(SternzeitTest, CorrectedTimeStaysWithinTheDay) {
   }
 }
 
-// The coordinates of the location table, as the program has always had them.
-TEST(OrtsKoordinatenTest, EveryCityOfTheTableIsFoundWithItsCoordinates) {
-  const struct {
-    const char* city;
-    double laenge;
-    double breite;
-  } rows[] = {{"Leipzig", 12.347317, 51.1927},     {"Schkeuditz", 12.392222, 51.395555},
-              {"Berlin", 13.454574, 52.515919},    {"Dresden", 13.782907, 51.112948},
-              {"Kapstadt", 18.424055, -33.924869}, {"Moskau", 37.6173, 55.755826},
-              {"München", 11.576006, 48.137079},   {"Nairobi", 36.8219462, -1.2920659},
-              {"Nordkap", 25.78366, 71.170953},    {"Paris", 2.3522219, 48.856614},
-              {"Rostock", 12.140054, 54.088707}};
-  static_assert(std::size(rows) == kOrte.size());
-  for (const auto& row : rows) {
+// Every entry of the location table is found by its name, with its own
+// coordinates: the last match does not win over an earlier one, and no entry
+// is shadowed by another of the same name.
+TEST(OrtsKoordinatenTest, EveryEntryIsFoundWithItsOwnCoordinates) {
+  for (const Ort& ort : kOrte) {
     std::string name = "vorher";
     double laenge = -1.0, breite = -1.0;
+    OrtsKoordinaten(ort.name, name, laenge, breite);
+    EXPECT_EQ(name, ort.name);
+    EXPECT_EQ(laenge, ort.laenge) << ort.name;
+    EXPECT_EQ(breite, ort.breite) << ort.name;
+  }
+}
+
+// Three cities against an atlas, not against the table: the coordinates of
+// the city centres to the nearest arc minute (Paris 48°51′ N 2°21′ E, Moskau
+// 55°45′ N 37°37′ E, Kapstadt 33°55′ S 18°25′ E). A longitude with the wrong
+// sign, latitude and longitude swapped, or a city given another's entry fails.
+TEST(OrtsKoordinatenTest, CitiesLieWhereAnAtlasPutsThem) {
+  constexpr double kArcMinute = 1.0 / 60.0;
+  const struct {
+    const char* city;
+    double laenge;  // east positive
+    double breite;  // north positive
+  } atlas[] = {{"Paris", 2.0 + 21.0 / 60.0, 48.0 + 51.0 / 60.0},
+               {"Moskau", 37.0 + 37.0 / 60.0, 55.0 + 45.0 / 60.0},
+               {"Kapstadt", 18.0 + 25.0 / 60.0, -(33.0 + 55.0 / 60.0)}};
+  for (const auto& row : atlas) {
+    std::string name;
+    double laenge = 0.0, breite = 0.0;
     OrtsKoordinaten(row.city, name, laenge, breite);
-    EXPECT_EQ(name, row.city);
-    EXPECT_EQ(laenge, row.laenge) << row.city;
-    EXPECT_EQ(breite, row.breite) << row.city;
+    EXPECT_NEAR(laenge, row.laenge, kArcMinute) << row.city;
+    EXPECT_NEAR(breite, row.breite, kArcMinute) << row.city;
   }
 }
 
@@ -198,14 +212,23 @@ TEST(OrtsKoordinatenTest, UnknownTextKeepsThePreviousCoordinates) {
   }
 }
 
+// The list and the table map one to one: each named item of the list has
+// exactly one table entry, each entry exactly one item, and only the empty
+// last item has none.
 TEST(OrtsKoordinatenTest, ListAndTableAgree) {
-  int mitEintrag = 0;
+  auto entries = [](std::string_view item) {
+    return std::count_if(kOrte.begin(), kOrte.end(),
+                         [item](const Ort& ort) { return ort.name == item; });
+  };
+  auto items = [](std::string_view name) {
+    return std::count(kOrtListe.begin(), kOrtListe.end(), name);
+  };
   for (std::string_view item : kOrtListe) {
-    for (const Ort& ort : kOrte) {
-      mitEintrag += ort.name == item ? 1 : 0;
-    }
+    EXPECT_EQ(entries(item), item.empty() ? 0 : 1) << "list item '" << item << "'";
   }
-  EXPECT_EQ(mitEintrag, 11) << "each named item has exactly one entry";
+  for (const Ort& ort : kOrte) {
+    EXPECT_EQ(items(ort.name), 1) << "table entry " << ort.name;
+  }
   EXPECT_EQ(kOrtListe.back(), "");
 }
 
