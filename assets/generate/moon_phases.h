@@ -6,9 +6,9 @@
 
 namespace pictures {
 
-// The ring, 400 × 400 px. The phases advance counter-clockwise from the new
-// moon at the right, 45° per eighth of the lunation, and the point at radius
-// 146 around (200, 200) in the direction of each phase lies on its disc.
+// The ring of geometry::mondring. The phases advance counter-clockwise from
+// the new moon at the right, 45° per eighth of the lunation, and the point on
+// the moon-age marker's circle in the direction of each phase lies on its disc.
 QImage DrawMoonPhaseRing();
 
 }  // namespace pictures

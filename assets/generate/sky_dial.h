@@ -6,9 +6,10 @@
 
 namespace pictures {
 
-// The dial, 428 × 428 px, black line drawing on white, all circles about the
-// point (212, 212) to within a quarter pixel. Hour H of right ascension lies
-// at the screen angle 90° + 15°·H, counted counter-clockwise from the right.
+// The dial of geometry::himmelsscheibe, black line drawing on white, all
+// circles about its centre to within a quarter pixel. Hour H of right
+// ascension lies at the screen angle 90° + 15°·H, counted counter-clockwise
+// from the right.
 QImage DrawSkyDial();
 
 }  // namespace pictures

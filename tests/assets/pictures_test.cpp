@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         RingCase{dial::kSignInnerRadius, false, "inner circle of the sign ring"},
         RingCase{dial::kSignDateInnerRadius, true, "heavy circle around the centre"}));
 
-// The ink of each heavy circle is centred on its radius about (212, 212): a
+// The ink of each heavy circle is centred on its radius about the centre: a
 // circle drawn off centre or at another radius moves its ink along the rays.
 TEST_F(SkyDialTest, HeavyCirclesAreCentredOnTheDial) {
   constexpr double kWindow = 3.5, kTolerance = 0.5;
@@ -695,7 +695,9 @@ INSTANTIATE_TEST_SUITE_P(Labels, DayArcAltitudeLabelTest,
 // The axis titles: "t / h" above the time axis' arrow, "H / °" right of the
 // altitude axis' arrow.
 TEST_F(DayArcGridTest, AxisTitlesBesideTheArrows) {
-  EXPECT_GT(Count(QRect(QPoint(920, 160), QPoint(970, kZeroDegreeRow - 8)), Ink::DarkGrey), 40);
+  EXPECT_GT(
+      Count(QRect(QPoint(920, 160), QPoint(arc::kTimeArrowTip, kZeroDegreeRow - 8)), Ink::DarkGrey),
+      40);
   EXPECT_GT(Count(QRect(QPoint(kZeroHourColumn + 8, 20), QPoint(100, 50)), Ink::Brown), 40);
 }
 

@@ -98,8 +98,10 @@ TEST(HimmelsscheibeTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
   std::int32_t markX = 0, markY = 0;
   charts::ZeichneHimmelsscheibe(dial, 2.5, 12.0, markX, markY);
   EXPECT_EQ(QPoint(markX, markY), QPoint(212, 260)) << "the moon's dot is painted last";
-  EXPECT_EQ(dial.pixel(212, 212), kDarkBlue) << "earth disc";
-  EXPECT_EQ(dial.pixel(203, 212), kDarkBlue) << "earth disc, radius 10";
+  const int centre = scheibe::kCentre;
+  EXPECT_EQ(dial.pixel(centre, centre), kDarkBlue) << "earth disc";
+  EXPECT_EQ(dial.pixel(centre - scheibe::kEarthRadius + 1, centre), kDarkBlue)
+      << "earth disc, to its edge";
   EXPECT_EQ(dial.pixel(212, 260), kSilver) << "moon dot";
   EXPECT_EQ(dial.pixel(123, 96), kGoldenrod) << "sun dot";
   // The label "ERDE" is dark blue, inside its rectangle.
