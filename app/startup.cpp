@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/TB.h"
-#include "app/colourscheme.h"
+#include "app/colour_scheme.h"
 
 namespace app {
 

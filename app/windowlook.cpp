@@ -88,7 +88,7 @@ WindowLook::WindowLook(QWidget* window) : QObject(window), window_(window) {
 void WindowLook::update() {
   updatePending_ = false;
   scheme_ = DesktopColourScheme();
-  const bool dark = scheme_ == ColourScheme::kDark;
+  const bool dark = scheme_ == ColourScheme::Dark;
   applySurfaces(dark);
   applyTexts(dark);
 }

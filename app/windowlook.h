@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/colourscheme.h"
+#include "app/colour_scheme.h"
 
 class QWidget;
 
@@ -42,7 +42,7 @@ class WindowLook : public QObject {
   // Every control whose colours the stored layout sets, with those colours,
   // parents before their children.
   std::vector<std::pair<QWidget*, QPalette>> stored_;
-  ColourScheme scheme_ = ColourScheme::kLight;
+  ColourScheme scheme_ = ColourScheme::Light;
   bool updatePending_ = false;
 };
 

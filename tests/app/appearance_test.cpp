@@ -14,12 +14,12 @@
 #include <memory>
 
 #include "app/TB.h"
-#include "app/colourscheme.h"
+#include "app/colour_scheme.h"
 #include "app/contrast.h"
-#include "app/widgets/dateedit.h"
+#include "app/widgets/datefield.h"
 #include "app/widgets/pagestack.h"
-#include "tests/app/textink.h"
-#include "tools/screenshot/darkpalette.h"
+#include "tests/app/text_ink.h"
+#include "tools/screenshot/dark_palette.h"
 
 namespace {
 

@@ -61,6 +61,7 @@ TEST_P(StartupStyleTest, FusionUnlessTheUserNamesAStyle) {
   std::vector<std::string> words{"zenitrion"};
   words.insert(words.end(), c.arguments.begin(), c.arguments.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   int argc = static_cast<int>(words.size());

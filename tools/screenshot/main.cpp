@@ -22,7 +22,7 @@
 #include "app/startup.h"
 #include "app/widgets/analogclock.h"
 #include "app/windowlook.h"
-#include "tools/screenshot/darkpalette.h"
+#include "tools/screenshot/dark_palette.h"
 
 namespace {
 

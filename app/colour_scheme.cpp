@@ -1,4 +1,4 @@
-#include "app/colourscheme.h"
+#include "app/colour_scheme.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -15,12 +15,12 @@ bool IsDark(const QPalette& palette) {
 ColourScheme DesktopColourScheme() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
   if (QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark) {
-    return ColourScheme::kDark;
+    return ColourScheme::Dark;
   }
 #endif
   // Also when the platform calls itself light: a dark palette (one the user
   // chose, say) needs the dark scheme's colours to be legible.
-  return IsDark(QGuiApplication::palette()) ? ColourScheme::kDark : ColourScheme::kLight;
+  return IsDark(QGuiApplication::palette()) ? ColourScheme::Dark : ColourScheme::Light;
 }
 
 }  // namespace app

@@ -5,7 +5,7 @@
 
 namespace app {
 
-enum class ColourScheme { kLight, kDark };
+enum class ColourScheme { Light, Dark };
 
 // A palette is dark when its window colour is darker than its window text.
 bool IsDark(const QPalette& palette);
