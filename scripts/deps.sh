@@ -19,6 +19,10 @@ zenitrion_packages=(
   # Qt's Wayland platform
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi python3-xlib
   xdotool imagemagick qt6-gtk-platformtheme weston qt6-wayland
+  # the fuzz build (scripts/fuzz.sh): clang, and its runtime libraries with
+  # libFuzzer and the sanitizers (libclang-rt-dev, under the same name on
+  # Debian 12 and 13)
+  clang libclang-rt-dev
 )
 
 zenitrion_install_missing() {
