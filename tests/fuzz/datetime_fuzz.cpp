@@ -27,9 +27,11 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
@@ -151,6 +153,9 @@ class Session {
     time_ = Control<QTimeEdit>("TimeEdit1");
     next_ = Control<QLineEdit>("JDEdt");
     QGuiApplication::clipboard()->clear();
+    auto* menuTimer = new QTimer(form_.get());
+    QObject::connect(menuTimer, &QTimer::timeout, [this] { AnswerMenu(); });
+    menuTimer->start(0);
     form_->show();
     form_->activateWindow();
     QApplication::processEvents();
@@ -163,6 +168,7 @@ class Session {
   }
 
   void Run(Reader& in) {
+    in_ = &in;
     for (int n = 0; n < kMaxEvents && !in.AtEnd(); ++n) {
       const std::uint8_t byte = in.Next();
       if (byte >= 0x20 && byte < 0x7f) {
@@ -177,6 +183,7 @@ class Session {
       }
       CheckFields();
     }
+    in_ = nullptr;
   }
 
   void Finish() {
@@ -316,6 +323,25 @@ class Session {
     QApplication::processEvents();
   }
 
+  // The calendar's month button opens a menu and waits in an event loop of
+  // its own until the menu closes, so the event that opened it would not
+  // return. The menu timer, which runs in every event loop, answers such a
+  // menu as a user does, from the next input byte: Down to one of the twelve
+  // months and Return, or Escape.
+  void AnswerMenu() {
+    constexpr int kMonths = 12;
+    while (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      const int choice = (in_ != nullptr ? in_->Next() : kMonths) % (kMonths + 1);
+      if (choice == kMonths) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+      } else {
+        for (int i = 0; i <= choice; ++i) QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+      }
+      if (QApplication::activePopupWidget() == menu) menu->close();
+    }
+  }
+
   // Closes an open calendar as Escape does, or by hiding it if a key cannot.
   void ClosePopup() {
     if (QApplication::activePopupWidget() != nullptr) {
@@ -360,6 +386,7 @@ class Session {
   QAbstractSpinBox* date_ = nullptr;  // DateEdit1, read through its user property "date"
   QTimeEdit* time_ = nullptr;         // TimeEdit1
   QLineEdit* next_ = nullptr;         // the control after the fields, JDEdt
+  Reader* in_ = nullptr;              // the input, while its events run
 };
 
 }  // namespace
