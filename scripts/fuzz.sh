@@ -35,7 +35,7 @@ for target in numberformat compute datetime; do
   mkdir -p "$corpus" "$crashes"
   leaks=1
   if [[ $target == datetime ]]; then
-    # No leak check for the window. Qt's calendar (seen with Qt 6.4) frees
+    # No leak check for the window. Qt's calendar (Qt 6.4 and 6.8) frees
     # the validator of a date typed into it only when its 1.5 s timer runs
     # out or the typing ends with Return or Escape, so a window closed at once
     # after a click outside the calendar leaves it behind; and as most inputs
