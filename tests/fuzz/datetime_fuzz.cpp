@@ -9,8 +9,9 @@
 // 20 presses the key of kControlKeys (Backspace, Tab, Return, Enter and Escape
 // at their ASCII codes, arrows, selection, undo, clipboard, the calendar's
 // Alt+Down and F4), 7F presses Delete; the bytes from 80 on are the events of
-// Event, in order, the list repeating. Keys go nowhere while neither field nor a popup has the
-// focus, until an event brings the focus back.
+// Event, in order, the list repeating. Keys go nowhere while neither field
+// nor a popup has the focus, until an event brings the focus back. The month
+// menu of the calendar takes its choice from the next byte.
 //
 // Checks, after every event: the date field holds a valid date from
 // 01.01.0001 to 31.12.9999 and the time field a valid time; whenever neither
@@ -308,7 +309,9 @@ class Session {
         break;
       }
       case Event::TypeCharacter: {
-        const char32_t code = ((in.Next() << 16) | (in.Next() << 8) | in.Next()) % 0x110000;
+        char32_t code = 0;
+        for (int i = 0; i < 3; ++i) code = (code << 8) | in.Next();  // in input order
+        code %= 0x110000;
         // Qt's key code of a character of the basic plane is its capital.
         const Qt::Key key =
             code < 0x10000
