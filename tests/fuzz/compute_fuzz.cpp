@@ -53,7 +53,9 @@ struct Input {
 
 Input Decode(const std::uint8_t* data, std::size_t size) {
   std::array<std::uint8_t, 15> head{};
-  std::memcpy(head.data(), data, std::min(size, head.size()));
+  if (size > 0) {  // an empty input may come as a null pointer
+    std::memcpy(head.data(), data, std::min(size, head.size()));
+  }
   auto field = [&](int i) {
     const std::size_t at = static_cast<std::size_t>(2 * i);
     return static_cast<std::uint16_t>(head[at] | head[at + 1] << 8);

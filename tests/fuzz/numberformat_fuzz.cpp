@@ -49,7 +49,9 @@ struct Input {
 
 Input Decode(const std::uint8_t* data, std::size_t size) {
   std::array<std::uint8_t, 11> bytes{};
-  std::memcpy(bytes.data(), data, std::min(size, bytes.size()));
+  if (size > 0) {  // an empty input may come as a null pointer
+    std::memcpy(bytes.data(), data, std::min(size, bytes.size()));
+  }
   Input input;
   std::uint64_t bits = 0;
   for (int i = 7; i >= 0; --i) {
