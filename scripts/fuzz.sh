@@ -29,12 +29,12 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$ZENITRION_ROOT/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-for target in numberformat compute datetime; do
+for target in number_format compute date_time; do
   corpus=build-fuzz/corpus/$target
   crashes=build-fuzz/crashes/$target
   mkdir -p "$corpus" "$crashes"
   leaks=1
-  if [[ $target == datetime ]]; then
+  if [[ $target == date_time ]]; then
     # No leak check for the window. Qt's calendar (Qt 6.4 and 6.8) frees
     # the validator of a date typed into it only when its 1.5 s timer runs
     # out or the typing ends with Return or Escape, so a window closed at once

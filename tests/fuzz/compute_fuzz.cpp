@@ -28,7 +28,7 @@
 #include "ephemeris/ephemeris.h"
 #include "observation/berechnung.h"
 #include "observation/orte.h"
-#include "tests/fuzz/fuzzcheck.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ Input Decode(const std::uint8_t* data, std::size_t size) {
   if (size > 0) {  // an empty input may come as a null pointer
     std::memcpy(head.data(), data, std::min(size, head.size()));
   }
-  auto field = [&](int i) {
-    const std::size_t at = static_cast<std::size_t>(2 * i);
+  auto field = [&](std::size_t i) {
+    const std::size_t at = 2 * i;
     return static_cast<std::uint16_t>(head[at] | head[at + 1] << 8);
   };
   Input in;

@@ -22,14 +22,14 @@
 #include <string>
 #include <string_view>
 
-#include "observation/numberformat.h"
-#include "tests/fuzz/fuzzcheck.h"
+#include "observation/number_format.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
 // The routine under test, called from this one place.
 std::string Formatted(double value, int precision, int exponentDigits, std::string_view separator) {
-  return observation::formatGeneral(value, precision, exponentDigits, separator);
+  return observation::FormatGeneral(value, precision, exponentDigits, separator);
 }
 
 // Significant digits of the decimal form that the format cuts and rounds.

@@ -42,7 +42,7 @@
 #include <string>
 
 #include "app/TB.h"
-#include "tests/fuzz/fuzzcheck.h"
+#include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
