@@ -13,6 +13,7 @@ after each mutant, also on an error or Ctrl+C.
     scripts/mutate.py observation              one folder (or file)
     scripts/mutate.py --sample 40 --seed 7     40 mutants drawn at random
     scripts/mutate.py --list                   the mutants, without running them
+    scripts/mutate.py --names survivors.txt    the mutants named in a file, one a line
 
 Mutants (each on code outside comments, strings and preprocessor lines):
   arith   a binary + - * / (and += -= *= /=) swapped for its counterpart
@@ -25,14 +26,16 @@ Mutants (each on code outside comments, strings and preprocessor lines):
 
 Each mutant has a stable name, "file:line:operator:before->after"; equivalent
 mutants, which cannot change any result, are listed in docs/mutants.md by that
-name and reported as such. The build folder (build-mutate/ unless named) is
-configured with the default preset's settings, without benchmarks.
+name and reported as such. The build folder (build-mutate/ unless named) is an
+optimised build with the project's own compiler settings, without benchmarks.
 """
 import argparse
+import concurrent.futures
 import json
 import os
 import random
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -200,19 +203,71 @@ def run(args, log, timeout=None):
 
 
 def configure(build):
-    subprocess.run(["cmake", "-S", ROOT, "-B", build, "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-                    "-DZENITRION_BUILD_TESTS=ON", "-DZENITRION_BUILD_BENCH=OFF"],
+    """An optimised build without debug information, on Ninja and lld where
+    they are installed: a mutant's rebuild is then a compile and a few links."""
+    settings = ["-DCMAKE_BUILD_TYPE=Release", "-DZENITRION_BUILD_TESTS=ON",
+                "-DZENITRION_BUILD_BENCH=OFF"]
+    if shutil.which("ninja") and not os.path.exists(os.path.join(build, "Makefile")):
+        settings += ["-G", "Ninja"]
+    if shutil.which("ld.lld"):
+        settings += ["-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld"]
+    subprocess.run(["cmake", "-S", ROOT, "-B", build] + settings,
                    check=True, stdout=subprocess.DEVNULL)
 
 
-def build_and_test(build, log):
-    jobs = str(os.cpu_count() or 2)
-    if run(["cmake", "--build", build, "--parallel", jobs], log) != 0:
+def test_runs(build):
+    """The unit and widget tests as CTest knows them, with the GoogleTest cases
+    of one executable merged into one run: CTest starts a process per case,
+    which costs more than the cases themselves."""
+    listing = subprocess.run(["ctest", "--test-dir", build, "-L", LABELS,
+                              "--show-only=json-v1"], check=True, capture_output=True)
+    runs = {}
+    for test in json.loads(listing.stdout)["tests"]:
+        properties = {p["name"]: p["value"] for p in test.get("properties", [])}
+        env = tuple(properties.get("ENVIRONMENT", []))
+        cwd = properties.get("WORKING_DIRECTORY", build)
+        command = test["command"]
+        filters = [a for a in command if a.startswith("--gtest_filter=")]
+        if filters:
+            rest = tuple(a for a in command if a not in filters)
+            runs.setdefault((rest, env, cwd), []).append(filters[0].split("=", 1)[1])
+        else:
+            runs[(tuple(command), env, cwd)] = None
+    commands = []
+    for (command, env, cwd), cases in runs.items():
+        command = list(command)
+        if cases is not None:
+            command.append("--gtest_filter=" + ":".join(cases))
+        commands.append((command, dict(e.split("=", 1) for e in env), cwd))
+    return commands
+
+
+def run_tests(commands, log):
+    """True when every test passes; stops at the first failure."""
+    def one(command, env, cwd):
+        try:
+            done = subprocess.run(command, cwd=cwd, env={**os.environ, **env},
+                                  capture_output=True, timeout=TEST_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            return command, False, b"timed out\n"
+        return command, done.returncode == 0, done.stdout + done.stderr
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        pending = [pool.submit(one, *c) for c in commands]
+        for future in concurrent.futures.as_completed(pending):
+            command, passed, output = future.result()
+            if not passed:
+                log.write(f"FAILED: {' '.join(command)[:300]}\n")
+                log.write(output.decode(errors="replace")[-4000:] + "\n")
+                for other in pending:
+                    other.cancel()
+                return False
+    return True
+
+
+def build_and_test(build, commands, log):
+    if run(["cmake", "--build", build, "--parallel", str(os.cpu_count() or 2)], log) != 0:
         return "did not build"
-    code = run(["ctest", "--test-dir", build, "-L", LABELS, "--parallel", jobs,
-                "--stop-on-failure", "--timeout", str(TEST_TIMEOUT)], log,
-               timeout=TEST_TIMEOUT * 10)
-    return "survived" if code == 0 else "killed"
+    return "survived" if run_tests(commands, log) else "killed"
 
 
 def main():
@@ -223,11 +278,16 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="seed of the sample (default 1)")
     parser.add_argument("--build", default=os.path.join(ROOT, "build-mutate"),
                         help="build folder (default build-mutate/)")
+    parser.add_argument("--names", help="run only the mutants named in this file, one a line")
     parser.add_argument("--list", action="store_true", help="list the mutants and stop")
     parser.add_argument("--report", help="write the results as JSON to this file")
     options = parser.parse_args()
 
     mutants = [m for path in sources(options.targets) for m in mutants_of(path)]
+    if options.names:
+        with open(options.names, encoding="utf-8") as f:
+            wanted = {line.strip() for line in f if line.strip() and not line.startswith("#")}
+        mutants = [m for m in mutants if m.name in wanted]
     if options.sample is not None and options.sample < len(mutants):
         mutants = sorted(random.Random(options.seed).sample(mutants, options.sample),
                          key=lambda m: (m.path, m.line))
@@ -243,7 +303,11 @@ def main():
     env_log = open(os.path.join(options.build, "mutate.log"), "w")
     env_log.write("building the unmutated sources\n")
     env_log.flush()
-    if build_and_test(options.build, env_log) != "survived":
+    if run(["cmake", "--build", options.build, "--parallel", str(os.cpu_count() or 2)],
+           env_log) != 0:
+        sys.exit(f"the unmutated sources do not build; see {env_log.name}")
+    commands = test_runs(options.build)
+    if not run_tests(commands, env_log):
         sys.exit(f"the tests fail without any mutant; see {env_log.name}")
 
     results = []
@@ -272,10 +336,7 @@ def main():
         try:
             with open(path, "w", encoding="utf-8") as f:
                 f.write("\n".join(lines))
-            try:
-                outcome = build_and_test(options.build, env_log)
-            except subprocess.TimeoutExpired:
-                outcome = "killed"
+            outcome = build_and_test(options.build, commands, env_log)
         finally:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(original)
@@ -285,7 +346,7 @@ def main():
         print(f"[{i}/{len(mutants)}] {outcome:13} {m.name}", flush=True)
 
     # Leave the build folder built from the real sources.
-    build_and_test(options.build, env_log)
+    build_and_test(options.build, commands, env_log)
 
     per_file = {}
     for r in results:

@@ -3,7 +3,10 @@
 // own scale and the moon-age marker on its ring.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <algorithm>
 
 #include "charts/himmelsscheibe.h"
 #include "charts/marker.h"
@@ -112,6 +115,90 @@ TEST(HimmelsscheibeTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
     }
   }
   EXPECT_GT(labelPixels, 20);
+  // It is set in bold at 16 pixels, as large as its 20-pixel rectangle
+  // allows, and centred in it: its ink is as wide and as high as the font
+  // measures the word.
+  QRect ink;
+  for (int y = scheibe::kLabelTop; y < scheibe::kLabelBottom; ++y) {
+    for (int x = scheibe::kLabelLeft; x < scheibe::kLabelRight; ++x) {
+      ink |= dial.pixel(x, y) != 0xFFFFFFFF ? QRect(x, y, 1, 1) : QRect();
+    }
+  }
+  QFont font;
+  font.setPixelSize(16);
+  font.setBold(true);
+  const QRect measured = QFontMetrics(font).tightBoundingRect(QStringLiteral("ERDE"));
+  EXPECT_NEAR(ink.width(), measured.width(), 1);
+  EXPECT_NEAR(ink.height(), measured.height(), 1);
+  EXPECT_NEAR(ink.center().x(), (scheibe::kLabelLeft + scheibe::kLabelRight) / 2, 1);
+}
+
+// What a marker disc looks like where it is painted: how many pixels it
+// covers across and down through its centre, whether every pixel is its
+// colour blended over the background and nothing else (no outline), and how
+// many edge pixels are such blends (the edge is smoothed).
+struct DiscLook {
+  int across = 0, down = 0;
+  bool onlyBlends = true;
+  int smoothed = 0;
+};
+
+DiscLook LookOfDisc(const QImage& image, QPoint centre, QRgb background, QRgb colour) {
+  constexpr int kReach = 14;  // beyond the largest marker's radius
+  const auto between = [](int value, int a, int b) {
+    return value >= std::min(a, b) && value <= std::max(a, b);
+  };
+  DiscLook look;
+  for (int dy = -kReach; dy <= kReach; ++dy) {
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      const QRgb p = image.pixel(centre + QPoint(dx, dy));
+      if (p == background) {
+        continue;
+      }
+      look.across += dy == 0 ? 1 : 0;
+      look.down += dx == 0 ? 1 : 0;
+      look.smoothed += p != colour ? 1 : 0;
+      look.onlyBlends = look.onlyBlends && between(qRed(p), qRed(background), qRed(colour)) &&
+                        between(qGreen(p), qGreen(background), qGreen(colour)) &&
+                        between(qBlue(p), qBlue(background), qBlue(colour));
+    }
+  }
+  return look;
+}
+
+// Every marker is a smooth disc of its own diameter in its own colour, with
+// no outline: the sky dial's sun and moon dots (10 pixels) and earth (20),
+// the moon-age marker (20) and the day-arc dots (10).
+TEST(MarkerLookTest, DiscsOfTheirDiameterSmoothAndWithoutOutline) {
+  QImage dial = Blank(scheibe::kSize, scheibe::kSize);
+  std::int32_t x = 0, y = 0;
+  charts::ZeichneHimmelsscheibe(dial, 2.5, 0.0, x, y);
+  QImage ring(geometry::mondring::kSize, geometry::mondring::kSize, QImage::Format_ARGB32);
+  ring.fill(Qt::black);
+  charts::ZeichneMondalter(ring, 3.75, x, y);
+  QImage grid = Blank(arc::kWidth, arc::kHeight);
+  observation::Tagbogen flat{};
+  charts::ZeichneTagbogen(grid, flat);
+  const struct {
+    const QImage& image;
+    QPoint centre;
+    QRgb background, colour;
+    int diameter;
+    const char* why;
+  } rows[] = {
+      {dial, charts::SonnenPunkt(2.5), 0xFFFFFFFF, kGoldenrod, 10, "sun dot"},
+      {dial, charts::MondPunkt(0.0), 0xFFFFFFFF, kSilver, 10, "moon dot"},
+      {dial, {scheibe::kCentre, scheibe::kCentre}, 0xFFFFFFFF, kDarkBlue, 20, "earth"},
+      {ring, {303, 96}, 0xFF000000, kYellow, 20, "moon-age marker"},
+      {grid, charts::TagbogenPunkt(5, 0.0), 0xFFFFFFFF, kGoldenrod, 10, "day-arc dot"},
+  };
+  for (const auto& row : rows) {
+    const DiscLook look = LookOfDisc(row.image, row.centre, row.background, row.colour);
+    EXPECT_EQ(look.across, row.diameter) << row.why;
+    EXPECT_EQ(look.down, row.diameter) << row.why;
+    EXPECT_TRUE(look.onlyBlends) << row.why << ": an outline";
+    EXPECT_GE(look.smoothed, row.diameter) << row.why << ": a hard edge";
+  }
 }
 
 struct AgeCase {

@@ -150,6 +150,31 @@ TEST(KalenderDatumTest, InvertsModJulDatum) {
   }
 }
 
+// Every day of years on both sides of the calendar switch, with their leap
+// days and month ends, comes back as it went in.
+TEST(KalenderDatumTest, InvertsEveryDayOfTheYear) {
+  const auto daysIn = [](int month, int year) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool julian = year < 1583;
+    const bool leap = year % 4 == 0 && (julian || year % 100 != 0 || year % 400 == 0);
+    return month == 2 && leap ? 29 : kDays[month - 1];
+  };
+  for (const int year : {1, 4, 1000, 1500, 1582, 1600, 1900, 2000, 2021, 9999}) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= daysIn(month, year); ++day) {
+        if (year == 1582 && month == 10 && day > 4 && day < 15) {
+          continue;  // the days the switch left out
+        }
+        const ephemeris::Datum got = KalenderDatum(ModJulDatum(day, month, year, 0.0));
+        ASSERT_EQ(got.tag, day) << year << "-" << month << "-" << day;
+        ASSERT_EQ(got.monat, month) << year << "-" << month << "-" << day;
+        ASSERT_EQ(got.jahr, year) << year << "-" << month << "-" << day;
+        ASSERT_EQ(got.stunde, 0.0) << year << "-" << month << "-" << day;
+      }
+    }
+  }
+}
+
 struct SiderealCase {
   double mjd;
   double longitude;
@@ -164,12 +189,19 @@ TEST_P(LokSternzeitTest, GivesWorkedValue) {
   EXPECT_NEAR(LokSternzeit(c.mjd, c.longitude), c.lst, kHours1e9) << c.why;
 }
 
+// Worked values of the sidereal-time polynomial with the program's
+// constants, evaluated in exact rational arithmetic and rounded to 10
+// decimals.
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, LokSternzeitTest,
     testing::Values(SiderealCase{51544.5, 0.0, 18.6973745574, "J2000.0 at Greenwich"},
                     SiderealCase{51544.5, 15.0, 17.6973745574, "east longitude subtracts"},
                     SiderealCase{51544.5, -15.0, 19.6973745574, "west longitude adds"},
-                    SiderealCase{-10.25, 0.0, 21.0438556182, "negative MJD: ut is negative"}));
+                    SiderealCase{-10.25, 0.0, 21.0438556182, "negative MJD: ut is negative"},
+                    SiderealCase{-678576.75, 13.4, 11.6752469794,
+                                 "0001-01-01 6h: the day is cut toward zero, ut is -18 h"},
+                    SiderealCase{2973483.25, -74.0, 17.8775632559,
+                                 "9999-12-31 6h, far west: the century terms weigh most"}));
 
 TEST(LokSternzeitTest, StaysInsideOneDayAcrossTheDateRange) {
   for (double mjd = ModJulDatum(1, 1, 1, 0.0); mjd <= ModJulDatum(31, 12, 9999, 0.0);

@@ -115,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MondBeleuchtungTest,
     testing::Values(
         IlluminationCase{6.0, 0.0, 6.0, 0.0, 0.0, 1e-15, "new moon: same place as the sun"},
-        IlluminationCase{6.0, 23.44, 6.0, 23.44, 0.0, 1e-15, "same place, cos psi rounds past 1"},
+        IlluminationCase{6.0, 23.44, 6.0, 23.44, 0.0, 1e-15, "same place off the equator"},
+        IlluminationCase{6.0, 87.5, 6.0, 87.5, 0.0, 0.0, "same place, cos psi rounds past +1"},
+        IlluminationCase{6.0, 87.5, 18.0, -87.5, 1.0, 0.0, "opposite points, cos psi past -1"},
         IlluminationCase{0.0, 0.0, 12.0, 0.0, 1.0, 1e-15, "full moon: opposite the sun"},
         IlluminationCase{3.0, 10.0, 15.0, -10.0, 1.0, 1e-15, "opposite points off the equator"},
         IlluminationCase{0.0, 0.0, 6.0, 0.0, 0.5, 1e-15, "first quarter: 90 degrees east"},

@@ -1,10 +1,11 @@
 // SonnePosition and MondPosition against worked values, and the right
-// ascension's behaviour where it passes 0 h and 12 h.
+// ascension's behaviour where it passes 0 h and 12 h and at the day's ends.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "ephemeris/ephemeris.h"
+#include "ephemeris/hours.h"
 #include "ephemeris/moon_series.h"
 
 namespace {
@@ -138,6 +139,19 @@ TEST(RightAscensionRange, StaysInsideOneDayAcrossTheDateRange) {
     ASSERT_GE(ra, 0.0) << T;
     ASSERT_LT(ra, 24.0) << T;
     ASSERT_LE(std::abs(dec), 30.0) << T;
+  }
+}
+
+TEST(WrapHours, BringsEveryHourIntoOneDay) {
+  struct Row {
+    double hours, wrapped;
+    const char* why;
+  };
+  for (const Row& row : {Row{0.0, 0.0, "midnight stays"}, Row{23.75, 23.75, "inside the day stays"},
+                         Row{24.0, 0.0, "24 h is the next midnight"},
+                         Row{25.5, 1.5, "past the day"}, Row{-0.5, 23.5, "before the day"},
+                         Row{-1e-17, 0.0, "a sum with 24 that rounds to 24 is midnight"}}) {
+    EXPECT_EQ(ephemeris::WrapHours(row.hours), row.wrapped) << row.why;
   }
 }
 

@@ -142,6 +142,7 @@ TEST(SternzeitTest, MinutesAlwaysTwoDigitsNeverSixty) {
   };
   for (const Row& row : {Row{11.0 + 5.5 / 60.0, "LST: 11:05", "Sternzeit : 11:05"},
                          Row{0.105, "LST: 0:06", "Sternzeit : 0:06"},
+                         Row{10.0 / 60.0, "LST: 0:10", "Sternzeit : 0:10"},
                          Row{13.0 + 59.99 / 60.0, "LST: 13:59", "Sternzeit : 13:59"},
                          Row{1e-9, "LST: 0:00", "Sternzeit : 0:00"},
                          Row{23.999999, "LST: 23:59", "Sternzeit : 23:59"}}) {

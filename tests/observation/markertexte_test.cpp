@@ -42,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "Sonne: Rektaszension 0 h 00 min, Deklination 0,0°",
                  "equinox: minutes with two digits, a declination that rounds to 0 has no sign"},
         BodyCase{"Mond", 23.9999, -0.05, ".", "Mond: Rektaszension 23 h 59 min, Deklination -0.1°",
-                 "never 60 minutes; English separator; -0.05 rounds away from 0"}));
+                 "never 60 minutes; English separator; -0.05 rounds away from 0"},
+        BodyCase{"Sonne", 10.25, 10.0, ",", "Sonne: Rektaszension 10 h 15 min, Deklination +10,0°",
+                 "two-digit minutes take no leading zero"},
+        BodyCase{"Mond", 4.0 + 10.0 / 60.0, 0.0, ",",
+                 "Mond: Rektaszension 4 h 10 min, Deklination 0,0°",
+                 "exactly ten minutes take no leading zero"}));
 
 TEST(MarkertexteTest, HerkunftNamesDateTimeAndCity) {
   Beobachtung b;
@@ -57,6 +62,10 @@ TEST(MarkertexteTest, HerkunftNamesDateTimeAndCity) {
   Zeituebernahme(b, {9999, 12, 31, 23, 59, 59, 0});
   Berechne(b, {"Paris", true, ","});
   EXPECT_EQ(BerechnungsHerkunft(b), "31.12.9999 23:59:59, Paris") << "the last second";
+  Zeituebernahme(b, {2018, 5, 5, 21, 10, 10, 0});
+  Berechne(b, {"Leipzig", true, ","});
+  EXPECT_EQ(BerechnungsHerkunft(b), "5.5.2018 21:10:10, Leipzig")
+      << "ten minutes and seconds take no leading zero";
   // A date that neither calendar has is named as the day it was reckoned as:
   // 1582-10-10, reckoned Gregorian, is the Julian 30 September.
   Zeituebernahme(b, {1582, 10, 10, 12, 0, 0, 0});

@@ -54,4 +54,21 @@ TEST(BerechneTagbogenTest, HoursAreSteppedNotRecomputed) {
   EXPECT_NEAR(hoehen[24], naechster[0], kDegrees1e4);
 }
 
+// Before MJD 0 (1858-11-17 0 h) the day value is cut toward zero: a moment
+// in the afternoon of 1858-11-16 draws the curve of 1858-11-17, the next
+// midnight, not of its own day.
+TEST(BerechneTagbogenTest, BeforeMjdZeroTheCurveStartsAtTheNextMidnight) {
+  Beobachtung b;
+  Zeituebernahme(b, {1858, 11, 16, 18, 0, 0, 0});
+  Berechne(b, {"Paris", true, ","});
+  ASSERT_EQ(b.MJD, -0.25);
+  Beobachtung mitternacht = b;
+  mitternacht.MJD = 0.0;
+  Beobachtung vortag = b;
+  vortag.MJD = -1.0;
+  const Tagbogen hoehen = BerechneTagbogen(b);
+  EXPECT_EQ(hoehen, BerechneTagbogen(mitternacht));
+  EXPECT_NE(hoehen, BerechneTagbogen(vortag));
+}
+
 }  // namespace
