@@ -6,8 +6,9 @@ Applies classic mutants one at a time to the C++ sources of ephemeris/,
 observation/ and charts/ (or the folders or files named), rebuilds
 incrementally and runs the tests labelled unit and widget. A mutant is
 "killed" when a test fails (or times out), "survived" when every test passes,
-and "did not build" when the compiler rejects it. The source file is put back
-after each mutant, also on an error or Ctrl+C.
+and "did not build" when the compiler rejects it. The build has the standard
+library's assertions on, so an index past an array's end fails a test. The
+source file is put back after each mutant, also on an error or Ctrl+C.
 
     scripts/mutate.py                          every mutant of the three folders
     scripts/mutate.py observation              one folder (or file)
@@ -24,7 +25,8 @@ Mutants (each on code outside comments, strings and preprocessor lines):
   negate  the condition of an if or while negated
   delete  a statement line deleted (not a declaration or a return)
 
-Each mutant has a stable name, "file:line:operator:before->after"; equivalent
+Each mutant has a stable name, "file:line:operator:before->after" (with "#2"
+for the second such change on the line, and so on); equivalent
 mutants, which cannot change any result, are listed in docs/mutants.md by that
 name and reported as such. The build folder (build-mutate/ unless named) is an
 optimised build with the project's own compiler settings, without benchmarks.
@@ -64,12 +66,14 @@ class Mutant:
     def __init__(self, path, line, operator, before, after, text):
         self.path, self.line, self.operator = path, line, operator
         self.before, self.after, self.text = before, after, text  # text: the mutated line
+        self.occurrence = 1  # the how-manieth same change on its line
 
     @property
     def name(self):
         before = self.before.strip() or self.before
         after = self.after.strip() or "(deleted)"
-        return f"{self.path}:{self.line}:{self.operator}:{before}->{after}"
+        name = f"{self.path}:{self.line}:{self.operator}:{before}->{after}"
+        return name if self.occurrence == 1 else f"{name}#{self.occurrence}"
 
 
 def code_part(line, in_comment):
@@ -173,6 +177,12 @@ def mutants_of(path):
             found.append(Mutant(rel, number, "delete", line, "", ""))
         track(braces, code)
         previous = stripped
+    # The same change twice on one line: the second is named with "#2", and so on.
+    seen = {}
+    for m in found:
+        seen[m.name] = seen.get(m.name, 0) + 1
+        if seen[m.name] > 1:
+            m.occurrence = seen[m.name]
     return found
 
 
@@ -205,8 +215,10 @@ def run(args, log, timeout=None):
 def configure(build):
     """An optimised build without debug information, on Ninja and lld where
     they are installed: a mutant's rebuild is then a compile and a few links."""
+    # The standard library's assertions turn a slip that indexes past an array
+    # into a failing test instead of a silent out-of-bounds write.
     settings = ["-DCMAKE_BUILD_TYPE=Release", "-DZENITRION_BUILD_TESTS=ON",
-                "-DZENITRION_BUILD_BENCH=OFF"]
+                "-DZENITRION_BUILD_BENCH=OFF", "-DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS"]
     if shutil.which("ninja") and not os.path.exists(os.path.join(build, "Makefile")):
         settings += ["-G", "Ninja"]
     if shutil.which("ld.lld"):

@@ -46,12 +46,19 @@ INSTANTIATE_TEST_SUITE_P(
         AltitudeCase{2.0, 10.0, 51.0, 5.0, 34.972709099, "the same hour angle less 24 h"},
         AltitudeCase{2.0, 10.0, 51.0, -19.0, 34.972709099, "negative hour angle"}));
 
-TEST(HoehenwinkelTest, ZenithRoundingNeverGivesNaN) {
-  // Here s rounds to 1.0000000000000002 before the clamp.
-  double altitude = 0.0;
-  Hoehenwinkel(0.0, 22.0, 22.0, 0.0, altitude);
-  EXPECT_FALSE(std::isnan(altitude));
-  EXPECT_NEAR(altitude, 89.9999999997, kDegrees1e9);
+TEST(HoehenwinkelTest, ZenithAndNadirRoundingNeverGiveNaN) {
+  // Here s rounds to +-1.0000000000000002 before the clamp.
+  const struct {
+    double ra, dec, latitude, lst, altitude;
+    const char* why;
+  } rows[] = {{0.0, 22.0, 22.0, 0.0, 89.9999999997, "zenith"},
+              {0.0, -22.0, 22.0, 12.0, -89.9999999997, "nadir"}};
+  for (const auto& row : rows) {
+    double altitude = 0.0;
+    Hoehenwinkel(row.ra, row.dec, row.latitude, row.lst, altitude);
+    EXPECT_FALSE(std::isnan(altitude)) << row.why;
+    EXPECT_NEAR(altitude, row.altitude, kDegrees1e9) << row.why;
+  }
 }
 
 struct AgeCase {

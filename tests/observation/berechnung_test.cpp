@@ -66,6 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     {"2458244,37699", "LST: 11:47", "Sternzeit : 11:47", "Sonnenhöhe: -11°",
                      "Mondhöhe: -32°", "Datum: 5.5.2018", "Zeit: 21:2:52", "Mondalter: 20"}},
+        ComputeCase{"the sun on the horizon: four digits of zeros give way to a two-digit "
+                    "exponent",
+                    true,
+                    {2021, 3, 4, 17, 51, 14, 0},
+                    true,
+                    {"2459278,24391", "LST: 4:31", "Sternzeit : 4:31", "Sonnenhöhe: 6,5E-05°",
+                     "Mondhöhe: -55°", "Datum: 4.3.2021", "Zeit: 17:51:14", "Mondalter: 20"}},
+        ComputeCase{"the moon a hair below the horizon",
+                    true,
+                    {2021, 3, 5, 0, 59, 1, 0},
+                    true,
+                    {"2459278,54098", "LST: 11:40", "Sternzeit : 11:40", "Sonnenhöhe: -44°",
+                     "Mondhöhe: -4,1E-05°", "Datum: 5.3.2021", "Zeit: 0:59:1", "Mondalter: 20"}},
         ComputeCase{"start values, summer time",
                     true,
                     kStartEdits,
@@ -106,6 +119,24 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     {"2459274,87851", "LST: 19:32", "Sternzeit : 19:32", "", "", "Datum: 1.3.2021",
                      "Zeit: 9:5:3", ""}}));
+
+// Before the first capture and calculation every field is zero, as the
+// charts read the state when one of their buttons is pressed first: MJD 0
+// (1858-11-17 0 h) at the equator at Greenwich, no moon age, no marker.
+TEST(ComputeTest, StateBeforeAnyCapture) {
+  const Beobachtung b;
+  for (const double value : {b.T, b.RaSonne, b.DecSonne, b.RaMond, b.DecMond, b.JD, b.Laenge,
+                             b.Breite, b.MJD, b.LST, b.LetzteHoehe, b.Mondalter}) {
+    EXPECT_EQ(value, 0.0);
+  }
+  for (const int value : {b.MarkX, b.MarkY, b.MondalterTage, int{b.Stunde}, int{b.Minute},
+                          int{b.Sekunde}, int{b.MSek}, int{b.Tag}, int{b.Monat}, int{b.Jahr}}) {
+    EXPECT_EQ(value, 0);
+  }
+  EXPECT_TRUE(b.OrtName.empty());
+  EXPECT_FALSE(b.TbGesichert);
+  EXPECT_FALSE(b.TkGesichert);
+}
 
 TEST(ComputeTest, StateAfterTheStartValues) {
   Beobachtung b;

@@ -62,6 +62,9 @@ TEST(MarkertexteTest, HerkunftNamesDateTimeAndCity) {
   Zeituebernahme(b, {9999, 12, 31, 23, 59, 59, 0});
   Berechne(b, {"Paris", true, ","});
   EXPECT_EQ(BerechnungsHerkunft(b), "31.12.9999 23:59:59, Paris") << "the last second";
+  b.MJD = 59293.99999999999;
+  EXPECT_EQ(BerechnungsHerkunft(b), "21.3.2021 0:00:00, Paris")
+      << "a microsecond before midnight is the next day's midnight, never 24:00:00";
   Zeituebernahme(b, {2018, 5, 5, 21, 10, 10, 0});
   Berechne(b, {"Leipzig", true, ","});
   EXPECT_EQ(BerechnungsHerkunft(b), "5.5.2018 21:10:10, Leipzig")
@@ -125,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AgeCase{20.395013, 0.703622,
                             "Mondalter 20,4 Tage: letztes Viertel, 70 % beleuchtet",
                             "start values: 5.53 eighths of a month is nearest the last quarter"},
+                    AgeCase{14.0, 0.9945, "Mondalter 14,0 Tage: Vollmond, 99 % beleuchtet",
+                            "99.45 % rounds to the nearest whole percent, down"},
                     AgeCase{1.8456, 0.03, "Mondalter 1,8 Tage: Neumond, 3 % beleuchtet",
                             "just below half an eighth (1.8457 days): still the new moon"},
                     AgeCase{1.85, 0.03, "Mondalter 1,9 Tage: zunehmende Sichel, 3 % beleuchtet",

@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the cut decides, so there is no double rounding.
         FormatCase{0.15, 2, 2, ",", "0,15", "18-digit form 0.149999999999999994"},
         FormatCase{0.15, 1, 2, ",", "0,1", "next digit 4: no double rounding"},
+        FormatCase{1.0 / 3.0, 17, 2, ",", "0,33333333333333332",
+                   "rounded from the 18-digit form ...3315, not from the exact ...33148"},
         FormatCase{0.1, 18, 2, ".", "0.100000000000000006", "18 digits show the double"},
         // Special values.
         FormatCase{0.0, 2, 2, ",", "0", "zero"}, FormatCase{-0.0, 2, 2, ",", "0", "negative zero"},
