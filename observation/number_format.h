@@ -9,8 +9,9 @@ namespace observation {
 
 // Formats value with at most `precision` significant digits.
 //   value             any double, including infinities and NaN ("INF", "-INF", "NAN")
-//   precision         significant digits kept, 1 to 18; the digit after the last
-//                     kept one rounds half up from the 18-digit decimal form
+//   precision         significant digits kept, 1 to 18 (a value outside counts
+//                     as the nearer end); the digit after the last kept one
+//                     rounds half up from the 18-digit decimal form
 //   exponentDigits    minimum digits of the exponent in scientific notation
 //   decimalSeparator  text put between whole and fractional digits
 //   return            fixed notation when the decimal exponent E (value =

@@ -304,7 +304,9 @@ TEST(MarkerlisteTest, FindsTheLastPaintedMarkerWithinReach) {
       {{104, 100}, 0, "zweiter", "on the later marker's centre"},
       {{100, 100}, 0, "zweiter", "overlapping: the one painted last wins"},
       {{94, 100}, 0, "erster", "6 px from the first: radius 5 plus 2"},
+      {{93, 100}, 0, "erster", "7 px: just within radius plus 2"},
       {{92.9, 100}, 0, nullptr, "7.1 px: beyond radius plus 2"},
+      {{88, 100}, 12.0, "erster", "12 px: just within the minimum reach"},
       {{90, 100}, 12.0, "erster", "10 px, but a minimum reach of 12"},
       {{100, 115}, 12.0, nullptr, "15 px: beyond the minimum reach too"},
   };
@@ -324,6 +326,7 @@ TEST(MarkerlisteTest, DescribesTheLatestGroupAndCountsTheEarlierOnes) {
   const QString one = QStringLiteral("ein früheres Paar");
   const QString many = QStringLiteral("%1 frühere Paare");
   EXPECT_EQ(liste.Beschreibung(one, many), QStringLiteral("Keine Markierungen."));
+  EXPECT_EQ(liste.FruehereGruppen(), 0) << "nothing painted yet";
   for (const char* ort : {"Paris", "Berlin", "Leipzig"}) {
     liste.NeueGruppe();
     liste.Hinzufuegen(QPoint(1, 1), 5, QStringLiteral("Sonne"), QString::fromUtf8(ort));

@@ -262,6 +262,7 @@ TEST(OrtsKoordinatenTest, ListAndTableAgree) {
     EXPECT_EQ(items(ort.name), 1) << "table entry " << ort.name;
   }
   EXPECT_EQ(kOrtListe.back(), "");
+  EXPECT_EQ(items(""), 1) << "one empty item, the last";
 }
 
 TEST(BerechnungsdatenTest, WholeDaysOfTheMoonAge) {

@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1.0 / 3.0, 17, 2, ",", "0,33333333333333332",
                    "rounded from the 18-digit form ...3315, not from the exact ...33148"},
         FormatCase{0.1, 18, 2, ".", "0.100000000000000006", "18 digits show the double"},
+        FormatCase{0.25, 0, 2, ",", "0,3", "a precision below 1 counts as 1"},
+        FormatCase{1e20, 30, 2, ",", "1E20", "a precision above 18 counts as 18"},
         // Special values.
         FormatCase{0.0, 2, 2, ",", "0", "zero"}, FormatCase{-0.0, 2, 2, ",", "0", "negative zero"},
         FormatCase{kInf, 2, 2, ",", "INF", "infinity"},
