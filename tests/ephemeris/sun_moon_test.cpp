@@ -147,10 +147,12 @@ TEST(WrapHours, BringsEveryHourIntoOneDay) {
     double hours, wrapped;
     const char* why;
   };
-  for (const Row& row : {Row{0.0, 0.0, "midnight stays"}, Row{23.75, 23.75, "inside the day stays"},
-                         Row{24.0, 0.0, "24 h is the next midnight"},
-                         Row{25.5, 1.5, "past the day"}, Row{-0.5, 23.5, "before the day"},
-                         Row{-1e-17, 0.0, "a sum with 24 that rounds to 24 is midnight"}}) {
+  for (const Row& row :
+       {Row{0.0, 0.0, "midnight stays"},
+        Row{0.01, 0.01, "just after midnight: no round trip through 24 h"},
+        Row{23.75, 23.75, "inside the day stays"}, Row{24.0, 0.0, "24 h is the next midnight"},
+        Row{25.5, 1.5, "past the day"}, Row{-0.5, 23.5, "before the day"},
+        Row{-1e-17, 0.0, "a sum with 24 that rounds to 24 is midnight"}}) {
     EXPECT_EQ(ephemeris::WrapHours(row.hours), row.wrapped) << row.why;
   }
 }
