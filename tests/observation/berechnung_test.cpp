@@ -66,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     {"2458244,37699", "LST: 11:47", "Sternzeit : 11:47", "Sonnenhöhe: -11°",
                      "Mondhöhe: -32°", "Datum: 5.5.2018", "Zeit: 21:2:52", "Mondalter: 20"}},
-        ComputeCase{"the sun on the horizon: four digits of zeros give way to a two-digit "
-                    "exponent",
+        ComputeCase{"the sun on the horizon: below 0.0001 a two-digit exponent",
                     true,
                     {2021, 3, 4, 17, 51, 14, 0},
                     true,

@@ -55,7 +55,7 @@ TEST(BerechneTagbogenTest, HoursAreSteppedNotRecomputed) {
 }
 
 // Before MJD 0 (1858-11-17 0 h) the day value is cut toward zero: a moment
-// in the afternoon of 1858-11-16 draws the curve of 1858-11-17, the next
+// in the evening of 1858-11-16 draws the curve of 1858-11-17, the next
 // midnight, not of its own day.
 TEST(BerechneTagbogenTest, BeforeMjdZeroTheCurveStartsAtTheNextMidnight) {
   Beobachtung b;
