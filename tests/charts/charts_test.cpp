@@ -130,7 +130,7 @@ TEST(HimmelsscheibeTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
   const QRect measured = QFontMetrics(font).tightBoundingRect(QStringLiteral("ERDE"));
   EXPECT_NEAR(ink.width(), measured.width(), 1);
   EXPECT_NEAR(ink.height(), measured.height(), 1);
-  EXPECT_NEAR(ink.center().x(), (scheibe::kLabelLeft + scheibe::kLabelRight) / 2, 1);
+  EXPECT_NEAR(ink.center().x(), (scheibe::kLabelLeft + scheibe::kLabelRight) / 2.0, 1.0);
 }
 
 // What a marker disc looks like where it is painted: how many pixels it
