@@ -276,8 +276,13 @@ def run_tests(commands, log):
     return True
 
 
-def build_and_test(build, commands, log):
-    if run(["cmake", "--build", build, "--parallel", str(os.cpu_count() or 2)], log) != 0:
+def build(folder, log):
+    """True when the build folder builds."""
+    return run(["cmake", "--build", folder, "--parallel", str(os.cpu_count() or 2)], log) == 0
+
+
+def build_and_test(folder, commands, log):
+    if not build(folder, log):
         return "did not build"
     return "survived" if run_tests(commands, log) else "killed"
 
@@ -315,8 +320,7 @@ def main():
     env_log = open(os.path.join(options.build, "mutate.log"), "w")
     env_log.write("building the unmutated sources\n")
     env_log.flush()
-    if run(["cmake", "--build", options.build, "--parallel", str(os.cpu_count() or 2)],
-           env_log) != 0:
+    if not build(options.build, env_log):
         sys.exit(f"the unmutated sources do not build; see {env_log.name}")
     commands = test_runs(options.build)
     if not run_tests(commands, env_log):
