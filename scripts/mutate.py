@@ -18,9 +18,14 @@ source file is put back after each mutant, also on an error or Ctrl+C.
 
 Mutants (each on code outside comments, strings and preprocessor lines):
   arith   a binary + - * / (and += -= *= /=) swapped for its counterpart
-  compare < <= > >= == != swapped: < for <=, > for >=, == for !=, and back
+  compare < <= > >= == != swapped: < for <=, > for >=, == for !=, and back;
+          and each comparison for its opposite (< for >=, > for <=, and back)
   logic   && for || and back
   const   a numeric literal nudged: its last digit changed by one
+  zero    a numeric literal replaced by 0 (and 0 by 1)
+  bool    true for false and back
+  incdec  ++ for -- and back
+  unary   a unary minus or a logical not removed
   round   std::trunc, std::floor and std::ceil swapped
   negate  the condition of an if or while negated
   delete  a statement line deleted (not a declaration or a return)
@@ -52,13 +57,19 @@ SWAPS = {
     "arith": [(" + ", " - "), (" - ", " + "), (" * ", " / "), (" / ", " * "),
               (" += ", " -= "), (" -= ", " += "), (" *= ", " /= "), (" /= ", " *= ")],
     "compare": [(" < ", " <= "), (" <= ", " < "), (" > ", " >= "), (" >= ", " > "),
-                (" == ", " != "), (" != ", " == ")],
+                (" == ", " != "), (" != ", " == "),
+                (" < ", " >= "), (" <= ", " > "), (" > ", " <= "), (" >= ", " < ")],
     "logic": [(" && ", " || "), (" || ", " && ")],
+    "incdec": [("++", "--"), ("--", "++")],
     "round": [("std::trunc(", "std::floor("), ("std::floor(", "std::ceil("),
               ("std::ceil(", "std::floor(")],
 }
 NUMBER = re.compile(r"(?<![\w.])(\d+\.\d*|\.\d+|\d+)([eE][-+]?\d+)?(?![\w.])")
 CONDITION = re.compile(r"\b(if|while) \((.*)\) \{$")
+BOOLEAN = re.compile(r"\b(true|false)\b")
+# A minus or a not in front of an operand: after an opening bracket, an
+# operator, a comma or "return" (a binary minus has an operand before it).
+UNARY = re.compile(r"(?:(?<=[(=,?:+*/<>!&|])|(?<=return)|^)\s*([-!])(?![-=>])(?=[\w(.])")
 DECLARATION = re.compile(r"^\s*(?:[\w:<>,]+[\s*&]+)+\w+( = .*|\{.*\}|\(.*\))?;$")
 
 
@@ -162,6 +173,17 @@ def mutants_of(path):
             if re.match(r"^[\w:]*\[$", code[max(0, match.start() - 1):match.start()]):
                 continue
             add("const", match.start(), literal, nudge(literal))
+            floating = any(c in literal for c in ".eE")  # keeps the literal's type
+            zero = ("1" if float(literal) == 0 else "0") + (".0" if floating else "")
+            if zero != nudge(literal):  # a whole 0 nudged is already 1
+                add("zero", match.start(), literal, zero)
+        for match in BOOLEAN.finditer(code):
+            literal = match.group(1)
+            add("bool", match.start(), literal, "false" if literal == "true" else "true")
+        for match in UNARY.finditer(code):
+            start = match.start(1)
+            operand = re.match(r"[\w:.]+|\(", code[start + 1:]).group(0)
+            add("unary", start, code[start] + operand, operand)
         condition = CONDITION.search(code)
         if condition:
             start = condition.start(2)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "observation/berechnung.h"
@@ -229,6 +230,34 @@ TEST(OrtsKoordinatenTest, CitiesLieWhereAnAtlasPutsThem) {
     OrtsKoordinaten(row.city, name, laenge, breite);
     EXPECT_NEAR(laenge, row.laenge, kArcMinute) << row.city;
     EXPECT_NEAR(breite, row.breite, kArcMinute) << row.city;
+  }
+}
+
+// Every city within a quarter degree of its atlas position (city centres to
+// the nearest arc minute). Not every table point is the centre itself
+// (Leipzig's lies 9' south of it, Schkeuditz's 11' east), but a coordinate
+// that is lost (0), has the wrong sign or belongs to another city is degrees
+// away: the nearest to the equator, Nairobi's latitude, is 1.3 degrees.
+TEST(OrtsKoordinatenTest, EveryCityLiesNearItsAtlasPosition) {
+  constexpr double kQuarterDegree = 0.25;
+  auto dms = [](double grad, double minuten) { return grad + minuten / 60.0; };
+  const struct {
+    const char* city;
+    double laenge;  // east positive
+    double breite;  // north positive
+  } atlas[] = {{"Leipzig", dms(12, 23), dms(51, 20)},  {"Schkeuditz", dms(12, 13), dms(51, 24)},
+               {"Dresden", dms(13, 44), dms(51, 3)},   {"Rostock", dms(12, 8), dms(54, 5)},
+               {"Berlin", dms(13, 24), dms(52, 31)},   {"München", dms(11, 35), dms(48, 8)},
+               {"Paris", dms(2, 21), dms(48, 51)},     {"Moskau", dms(37, 37), dms(55, 45)},
+               {"Nairobi", dms(36, 49), -dms(1, 17)},  {"Nordkap", dms(25, 47), dms(71, 10)},
+               {"Kapstadt", dms(18, 25), -dms(33, 55)}};
+  static_assert(std::size(atlas) == kOrte.size(), "one atlas row for every city");
+  for (const auto& row : atlas) {
+    std::string name;
+    double laenge = 0.0, breite = 0.0;
+    OrtsKoordinaten(row.city, name, laenge, breite);
+    EXPECT_NEAR(laenge, row.laenge, kQuarterDegree) << row.city;
+    EXPECT_NEAR(breite, row.breite, kQuarterDegree) << row.city;
   }
 }
 

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{55.10, 2, 2, ",", "55", "third digit below 5"},
         FormatCase{52.64, 2, 2, ",", "53", "third digit raises the second"},
         FormatCase{5.678, 2, 2, ",", "5,7", "one decimal below 10"},
+        FormatCase{1.0, 2, 2, ",", "1", "one degree: a single digit, not zero"},
         FormatCase{-0.5, 2, 2, ",", "-0,5", "below 1, negative"},
         FormatCase{0.0123, 2, 2, ",", "0,012", "zeros after the separator"},
         FormatCase{9.96, 2, 2, ",", "10", "carry out of the first digit"},
