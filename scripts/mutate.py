@@ -172,10 +172,11 @@ def mutants_of(path):
             literal = match.group(0)
             if re.match(r"^[\w:]*\[$", code[max(0, match.start() - 1):match.start()]):
                 continue
-            add("const", match.start(), literal, nudge(literal))
+            nudged = nudge(literal)
+            add("const", match.start(), literal, nudged)
             floating = any(c in literal for c in ".eE")  # keeps the literal's type
             zero = ("1" if float(literal) == 0 else "0") + (".0" if floating else "")
-            if zero != nudge(literal):  # a whole 0 nudged is already 1
+            if zero != nudged:  # a whole 0 nudged is already 1
                 add("zero", match.start(), literal, zero)
         for match in BOOLEAN.finditer(code):
             literal = match.group(1)

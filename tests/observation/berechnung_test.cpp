@@ -211,53 +211,40 @@ TEST(OrtsKoordinatenTest, EveryEntryIsFoundWithItsOwnCoordinates) {
   }
 }
 
-// Three cities against an atlas, not against the table: the coordinates of
-// the city centres to the nearest arc minute (Paris 48°51′ N 2°21′ E, Moskau
-// 55°45′ N 37°37′ E, Kapstadt 33°55′ S 18°25′ E). A longitude with the wrong
-// sign, latitude and longitude swapped, or a city given another's entry fails.
+// Every city against an atlas, not against the table: the city centres to the
+// nearest arc minute. Paris, Moskau and Kapstadt are given at their centres
+// and must match to the arc minute. The other table points lie up to 11' from
+// the centre (Leipzig's 9' south of it, Schkeuditz's 11' east), so they are
+// held to a quarter degree; a coordinate that is lost (0), has the wrong sign,
+// or belongs to another city is still degrees away (the one nearest to 0,
+// Nairobi's latitude, is 1.3 degrees).
 TEST(OrtsKoordinatenTest, CitiesLieWhereAnAtlasPutsThem) {
   constexpr double kArcMinute = 1.0 / 60.0;
-  const struct {
-    const char* city;
-    double laenge;  // east positive
-    double breite;  // north positive
-  } atlas[] = {{"Paris", 2.0 + 21.0 / 60.0, 48.0 + 51.0 / 60.0},
-               {"Moskau", 37.0 + 37.0 / 60.0, 55.0 + 45.0 / 60.0},
-               {"Kapstadt", 18.0 + 25.0 / 60.0, -(33.0 + 55.0 / 60.0)}};
-  for (const auto& row : atlas) {
-    std::string name;
-    double laenge = 0.0, breite = 0.0;
-    OrtsKoordinaten(row.city, name, laenge, breite);
-    EXPECT_NEAR(laenge, row.laenge, kArcMinute) << row.city;
-    EXPECT_NEAR(breite, row.breite, kArcMinute) << row.city;
-  }
-}
-
-// Every city within a quarter degree of its atlas position (city centres to
-// the nearest arc minute). Not every table point is the centre itself
-// (Leipzig's lies 9' south of it, Schkeuditz's 11' east), but a coordinate
-// that is lost (0), has the wrong sign or belongs to another city is degrees
-// away: the nearest to the equator, Nairobi's latitude, is 1.3 degrees.
-TEST(OrtsKoordinatenTest, EveryCityLiesNearItsAtlasPosition) {
   constexpr double kQuarterDegree = 0.25;
   auto dms = [](double grad, double minuten) { return grad + minuten / 60.0; };
   const struct {
     const char* city;
     double laenge;  // east positive
     double breite;  // north positive
-  } atlas[] = {{"Leipzig", dms(12, 23), dms(51, 20)},  {"Schkeuditz", dms(12, 13), dms(51, 24)},
-               {"Dresden", dms(13, 44), dms(51, 3)},   {"Rostock", dms(12, 8), dms(54, 5)},
-               {"Berlin", dms(13, 24), dms(52, 31)},   {"München", dms(11, 35), dms(48, 8)},
-               {"Paris", dms(2, 21), dms(48, 51)},     {"Moskau", dms(37, 37), dms(55, 45)},
-               {"Nairobi", dms(36, 49), -dms(1, 17)},  {"Nordkap", dms(25, 47), dms(71, 10)},
-               {"Kapstadt", dms(18, 25), -dms(33, 55)}};
+    double toleranz;
+  } atlas[] = {{"Paris", dms(2, 21), dms(48, 51), kArcMinute},
+               {"Moskau", dms(37, 37), dms(55, 45), kArcMinute},
+               {"Kapstadt", dms(18, 25), -dms(33, 55), kArcMinute},
+               {"Leipzig", dms(12, 23), dms(51, 20), kQuarterDegree},
+               {"Schkeuditz", dms(12, 13), dms(51, 24), kQuarterDegree},
+               {"Dresden", dms(13, 44), dms(51, 3), kQuarterDegree},
+               {"Rostock", dms(12, 8), dms(54, 5), kQuarterDegree},
+               {"Berlin", dms(13, 24), dms(52, 31), kQuarterDegree},
+               {"München", dms(11, 35), dms(48, 8), kQuarterDegree},
+               {"Nairobi", dms(36, 49), -dms(1, 17), kQuarterDegree},
+               {"Nordkap", dms(25, 47), dms(71, 10), kQuarterDegree}};
   static_assert(std::size(atlas) == kOrte.size(), "one atlas row for every city");
   for (const auto& row : atlas) {
     std::string name;
     double laenge = 0.0, breite = 0.0;
     OrtsKoordinaten(row.city, name, laenge, breite);
-    EXPECT_NEAR(laenge, row.laenge, kQuarterDegree) << row.city;
-    EXPECT_NEAR(breite, row.breite, kQuarterDegree) << row.city;
+    EXPECT_NEAR(laenge, row.laenge, row.toleranz) << row.city;
+    EXPECT_NEAR(breite, row.breite, row.toleranz) << row.city;
   }
 }
 
