@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QLocale>
 
+#include "app/field_style.h"
 #include "app/guarded.h"
 #include "app/widgets/imageview.h"
 #include "app/windowlook.h"
@@ -42,6 +43,7 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget* parent)
   loadPictures();
   bindActions();
   bindCharts();
+  app::KeepFieldStyle(this);
   look_ = new app::WindowLook(this);
   FormCreate();
 }

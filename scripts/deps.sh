@@ -19,6 +19,9 @@ zenitrion_packages=(
   # Qt's Wayland platform
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi python3-xlib
   xdotool imagemagick qt6-gtk-platformtheme weston qt6-wayland
+  # GNOME's Adwaita widget styles, whose wider padding the window test under
+  # every installed style meets
+  adwaita-qt6
   # the fuzz build (scripts/fuzz.sh): clang, and its runtime libraries with
   # libFuzzer and the sanitizers (libclang-rt-dev, under the same name on
   # Debian 12 and 13)
