@@ -14,9 +14,6 @@ namespace app {
 
 namespace {
 
-// The style whose metrics the stored layout is made for.
-constexpr char kLayoutStyle[] = "Fusion";
-
 // A field whose text fills it, or a page button on the coloured bar, which
 // some styles draw in colours of their own instead of the palette's.
 bool KeepsLayoutStyle(const QWidget* widget) {

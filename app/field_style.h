@@ -6,6 +6,9 @@ class QWidget;
 
 namespace app {
 
+// The widget style whose frames and metrics the stored layout is made for.
+inline constexpr char kLayoutStyle[] = "Fusion";
+
 // The window's controls sit at fixed places and sizes made for the frames
 // of Qt's Fusion style. Under another style (one the user names with
 // -style), the controls whose text fills their size (the line edits, the

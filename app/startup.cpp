@@ -13,6 +13,7 @@
 
 #include "app/TB.h"
 #include "app/colour_scheme.h"
+#include "app/field_style.h"
 
 namespace app {
 
@@ -50,7 +51,7 @@ bool NamesStyle(int argc, char* argv[]) {
 void UseFusionStyle() {
   QApplication::style();  // made on first use: the desktop's style, with its palette
   const QPalette desktop = QApplication::palette();
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(QStyleFactory::create(QLatin1String(kLayoutStyle)));
   if (IsDark(desktop) != IsDark(QApplication::palette())) {
     // Every colour set, so that none is taken from Fusion's own palette; an
     // inactive window is drawn like an active one, as Fusion draws it.
