@@ -29,6 +29,35 @@ constexpr double kMarkerReach = 6.0;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// The words of one group of markers, written the first time a tooltip or a
+// screen reader asks for them, from what the calculation left.
+template <class Texte>
+class SpaeteTexte {
+ public:
+  explicit SpaeteTexte(std::function<Texte()> schreiben) : schreiben_(std::move(schreiben)) {}
+  const Texte& texte() {
+    if (!texte_) {
+      texte_ = std::make_unique<Texte>(schreiben_());
+      schreiben_ = nullptr;
+    }
+    return *texte_;
+  }
+
+ private:
+  std::function<Texte()> schreiben_;
+  std::unique_ptr<Texte> texte_;
+};
+
+// A group's words from its texts: the line of marker n, and the origin.
+template <class Texte>
+charts::Markerliste::Worte WorteAus(std::function<Texte()> schreiben,
+                                    std::function<std::string(const Texte&, int)> zeile,
+                                    std::function<std::string(const Texte&)> herkunft) {
+  auto texte = std::make_shared<SpaeteTexte<Texte>>(std::move(schreiben));
+  return {.zeile = [texte, zeile](int n) { return Text(zeile(texte->texte(), n)); },
+          .herkunft = [texte, herkunft] { return Text(herkunft(texte->texte())); }};
+}
+
 // The start time of day keeps its milliseconds, which the stored layout's
 // time format cannot hold.
 constexpr int kStartMilliseconds = 91;
@@ -84,17 +113,15 @@ void THeaderFooterwithNavigation::bindCharts() {
     diagramm->allgemein = diagramm->view->accessibleDescription();
     diagramm->view->setToolTipLookup([diagramm](QPointF punkt, double bildProSchirm) {
       const charts::Markierung* m = diagramm->marker.An(punkt, kMarkerReach * bildProSchirm);
-      return m != nullptr ? charts::Markerliste::Tooltip(*m) : QString();
+      return m != nullptr ? diagramm->marker.Tooltip(*m) : QString();
     });
-    beschreibe(*diagramm);
+    // The chart's description for screen readers: what it is, then its
+    // markers.
+    diagramm->view->setDescriptionLookup([diagramm] {
+      return diagramm->allgemein + QLatin1Char('\n') +
+             diagramm->marker.Beschreibung(diagramm->fruehereEinzahl, diagramm->fruehereMehrzahl);
+    });
   }
-}
-
-// The chart's description for screen readers: what it is, then its markers.
-void THeaderFooterwithNavigation::beschreibe(const Diagramm& diagramm) {
-  diagramm.view->setAccessibleDescription(
-      diagramm.allgemein + QLatin1Char('\n') +
-      diagramm.marker.Beschreibung(diagramm.fruehereEinzahl, diagramm.fruehereMehrzahl));
 }
 
 // Binds the page buttons to their actions, gives the actions their keys and
@@ -187,45 +214,50 @@ void THeaderFooterwithNavigation::ZeigeBerechnungsdaten(const observation::Ables
 
 void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*/) {
   charts::SichereUrbild(ui->Image1->bitmap(), Bitmap, Beobachtung_.TkGesichert);
-  QImage dial = ui->Image1->bitmap();
-  charts::ZeichneHimmelsscheibe(dial, Ras, Ram, Beobachtung_.MarkX, Beobachtung_.MarkY);
-  ui->Image1->setBitmap(dial);
+  ui->Image1->paintBitmap([&](QImage& dial) {
+    return charts::ZeichneHimmelsscheibe(dial, Ras, Ram, Beobachtung_.MarkX, Beobachtung_.MarkY);
+  });
 
-  const observation::HimmelsscheibenTexte texte =
-      observation::HimmelsscheibenMarker(Beobachtung_, Ras, Ram, decimalSeparator());
-  const QString herkunft = Text(texte.herkunft);
+  using observation::HimmelsscheibenTexte;
   charts::Markerliste& marker = Himmelsscheibe_.marker;
-  marker.NeueGruppe();
-  marker.Hinzufuegen(charts::SonnenPunkt(Ras), charts::kHimmelsPunktRadius, Text(texte.sonne),
-                     herkunft);
-  marker.Hinzufuegen(charts::MondPunkt(Ram), charts::kHimmelsPunktRadius, Text(texte.mond),
-                     herkunft);
-  beschreibe(Himmelsscheibe_);
+  marker.NeueGruppe(WorteAus<HimmelsscheibenTexte>(
+      [b = Beobachtung_, Ras, Ram, trenner = decimalSeparator()] {
+        return observation::HimmelsscheibenMarker(b, Ras, Ram, trenner);
+      },
+      [](const HimmelsscheibenTexte& t, int n) { return n == 0 ? t.sonne : t.mond; },
+      [](const HimmelsscheibenTexte& t) { return t.herkunft; }));
+  marker.Hinzufuegen(charts::SonnenPunkt(Ras), charts::kHimmelsPunktRadius);
+  marker.Hinzufuegen(charts::MondPunkt(Ram), charts::kHimmelsPunktRadius);
+  Himmelsscheibe_.view->descriptionChanged();
 }
 
 // Restores the unmarked ring from Moon2Img and marks the moon's age on it.
 void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
-  ui->MoonImg->setBitmap(ui->Moon2Img->bitmap());
-  QImage ring = ui->MoonImg->bitmap();
+  ui->MoonImg->restoreBitmap(ui->Moon2Img->bitmap());
   Beobachtung_.MondalterTage = observation::GanzeTage(age);
-  charts::ZeichneMondalter(ring, age, Beobachtung_.MarkX, Beobachtung_.MarkY);
-  ui->MoonImg->setBitmap(ring);
+  ui->MoonImg->paintBitmap([&](QImage& ring) {
+    return std::vector<QRect>{
+        charts::ZeichneMondalter(ring, age, Beobachtung_.MarkX, Beobachtung_.MarkY)};
+  });
 
   charts::Markerliste& marker = Mondring_.marker;
   marker.Leeren();
-  marker.NeueGruppe();
-  marker.Hinzufuegen(charts::MondalterPunkt(age), charts::kMondalterRadius,
-                     Text(observation::MondringMarker(Beobachtung_, age, decimalSeparator())),
-                     QString());
-  beschreibe(Mondring_);
+  marker.NeueGruppe(WorteAus<std::string>(
+      [b = Beobachtung_, age, trenner = decimalSeparator()] {
+        return observation::MondringMarker(b, age, trenner);
+      },
+      [](const std::string& t, int) { return t; },
+      [](const std::string&) { return std::string(); }));
+  marker.Hinzufuegen(charts::MondalterPunkt(age), charts::kMondalterRadius);
+  Mondring_.view->descriptionChanged();
 }
 
 void THeaderFooterwithNavigation::KSneuBtnClick() {
   app::RunGuarded(this, [this] {
     if (Beobachtung_.TkGesichert) {
-      ui->Image1->setBitmap(Bitmap);
+      ui->Image1->restoreBitmap(Bitmap);
       Himmelsscheibe_.marker.Leeren();
-      beschreibe(Himmelsscheibe_);
+      Himmelsscheibe_.view->descriptionChanged();
     }
   });
 }
@@ -233,9 +265,9 @@ void THeaderFooterwithNavigation::KSneuBtnClick() {
 void THeaderFooterwithNavigation::KsneuClick() {
   app::RunGuarded(this, [this] {
     if (Beobachtung_.TbGesichert) {
-      ui->Imagetb1->setBitmap(Bitmap1);
+      ui->Imagetb1->restoreBitmap(Bitmap1);
       Tagbogen_.marker.Leeren();
-      beschreibe(Tagbogen_);
+      Tagbogen_.view->descriptionChanged();
     }
   });
 }
@@ -245,20 +277,21 @@ void THeaderFooterwithNavigation::TbsonneClick() {
     charts::SichereUrbild(ui->Imagetb1->bitmap(), Bitmap1, Beobachtung_.TbGesichert);
     ui->OrtswahlBtn->setText(Text(Beobachtung_.OrtName));
     const observation::Tagbogen hoehen = observation::BerechneTagbogen(Beobachtung_);
-    QImage grid = ui->Imagetb1->bitmap();
-    const auto punkte = charts::ZeichneTagbogen(grid, hoehen);
-    ui->Imagetb1->setBitmap(grid);
+    const auto punkte = charts::TagbogenPunkte(hoehen);
+    ui->Imagetb1->paintBitmap([&](QImage& grid) { return charts::ZeichneTagbogen(grid, punkte); });
 
-    const observation::TagbogenTexte texte =
-        observation::TagbogenMarker(Beobachtung_, hoehen, decimalSeparator());
-    const QString herkunft = Text(texte.herkunft);
+    using observation::TagbogenTexte;
     charts::Markerliste& marker = Tagbogen_.marker;
-    marker.NeueGruppe();
-    for (std::size_t stunde = 0; stunde < punkte.size(); ++stunde) {
-      marker.Hinzufuegen(punkte[stunde], charts::kTagbogenPunktRadius, Text(texte.stunden[stunde]),
-                         herkunft);
+    marker.NeueGruppe(WorteAus<TagbogenTexte>(
+        [b = Beobachtung_, hoehen, trenner = decimalSeparator()] {
+          return observation::TagbogenMarker(b, hoehen, trenner);
+        },
+        [](const TagbogenTexte& t, int n) { return t.stunden[static_cast<std::size_t>(n)]; },
+        [](const TagbogenTexte& t) { return t.herkunft; }));
+    for (const QPoint& punkt : punkte) {
+      marker.Hinzufuegen(punkt, charts::kTagbogenPunktRadius);
     }
-    beschreibe(Tagbogen_);
+    Tagbogen_.view->descriptionChanged();
   });
 }
 

@@ -83,7 +83,6 @@ class THeaderFooterwithNavigation : public QWidget {
     charts::Markerliste marker{};
   };
   void bindCharts();
-  void beschreibe(const Diagramm& diagramm);
 
   std::unique_ptr<Ui::THeaderFooterwithNavigation> ui;
   observation::Beobachtung Beobachtung_;

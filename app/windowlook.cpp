@@ -10,6 +10,8 @@
 #include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "app/contrast.h"
 
@@ -47,7 +49,9 @@ QColor Beneath(const QWidget* widget) {
   return Beneath(widget->parentWidget());
 }
 
-// The pixels of a button's face, as its style draws it without text.
+// The colours of a button's face, as its style draws it without text, each
+// once: a gradient of a few thousand pixels has a few dozen colours, and the
+// least contrast over them is the least over its pixels.
 QList<QColor> DrawnFace(const QPushButton* button) {
   QStyleOptionButton option;
   option.initFrom(button);
@@ -60,15 +64,19 @@ QList<QColor> DrawnFace(const QPushButton* button) {
   }
   const QRect contents =
       button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button) & face.rect();
-  QList<QColor> pixels;
+  std::vector<QRgb> opaque;
   for (int y = contents.top(); y <= contents.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(face.constScanLine(y));
     for (int x = contents.left(); x <= contents.right(); ++x) {
-      const QColor pixel = face.pixelColor(x, y);
-      if (pixel.alpha() == 255) pixels.append(pixel);
+      if (qAlpha(line[x]) == 255) opaque.push_back(line[x]);
     }
   }
-  if (pixels.isEmpty()) pixels.append(Beneath(button->parentWidget()));
-  return pixels;
+  std::sort(opaque.begin(), opaque.end());
+  opaque.erase(std::unique(opaque.begin(), opaque.end()), opaque.end());
+  QList<QColor> colours;
+  for (QRgb pixel : opaque) colours.append(QColor::fromRgb(pixel));
+  if (colours.isEmpty()) colours.append(Beneath(button->parentWidget()));
+  return colours;
 }
 
 }  // namespace

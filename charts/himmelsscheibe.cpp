@@ -36,29 +36,35 @@ QPoint SonnenPunkt(double ras) { return DialPoint(ras, geo::kSunRadius); }
 
 QPoint MondPunkt(double ram) { return DialPoint(ram, geo::kMoonRadius); }
 
-void ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, std::int32_t& markX,
-                           std::int32_t& markY) {
+std::vector<QRect> ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, std::int32_t& markX,
+                                         std::int32_t& markY) {
   QPainter painter(&dial);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
 
-  FillDisc(painter, kEarthLeft, kEarthTop, kEarthRight, kEarthBottom, kDarkBlue);
+  std::vector<QRect> painted{
+      FillDisc(painter, kEarthLeft, kEarthTop, kEarthRight, kEarthBottom, kDarkBlue)};
   QFont font = painter.font();
   font.setPixelSize(kLabelPixelSize);
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(QColor::fromRgba(kDarkBlue));
-  painter.drawText(kLabelRect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("ERDE"));
+  QRectF label;
+  painter.drawText(kLabelRect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("ERDE"),
+                   &label);
+  // The glyphs' smoothed edges may reach a pixel past the text's box.
+  painted.push_back(label.toAlignedRect().adjusted(-1, -1, 1, 1));
 
   const QPoint sun = SonnenPunkt(ras);
   markX = sun.x();
   markY = sun.y();
-  FillDot(painter, sun, kHimmelsPunktRadius, kGoldenrod);
+  painted.push_back(FillDot(painter, sun, kHimmelsPunktRadius, kGoldenrod));
 
   const QPoint moon = MondPunkt(ram);
   markX = moon.x();
   markY = moon.y();
-  FillDot(painter, moon, kHimmelsPunktRadius, kSilver);
+  painted.push_back(FillDot(painter, moon, kHimmelsPunktRadius, kSilver));
+  return painted;
 }
 
 }  // namespace charts

@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
+#include <vector>
 
 #include "geometry/charts.h"
 
@@ -29,7 +31,8 @@ QPoint MondPunkt(double ram);
 //   ras   sun right ascension, hours;  ram  moon right ascension, hours
 //   markX, markY  (out) centre of the sun's dot while it is painted, then of
 //                 the moon's dot
-void ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, std::int32_t& markX,
-                           std::int32_t& markY);
+//   return  rectangles that hold every pixel it may have changed
+std::vector<QRect> ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, std::int32_t& markX,
+                                         std::int32_t& markY);
 
 }  // namespace charts

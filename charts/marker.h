@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 
 class QPainter;
 
@@ -23,9 +24,11 @@ QPoint PunktAufKreis(double angle, double radius, double cx, double cy);
 
 // Fills the disc inscribed in the rectangle from (left, top) to (right,
 // bottom), picture pixels: solid, no outline, anti-aliased, fully opaque.
-void FillDisc(QPainter& painter, int left, int top, int right, int bottom, QRgb colour);
+//   return  the pixels it may have changed: the rectangle, widened by a pixel
+//           on every side
+QRect FillDisc(QPainter& painter, int left, int top, int right, int bottom, QRgb colour);
 
 // Fills the disc inscribed in the square centre +- half, as FillDisc.
-void FillDot(QPainter& painter, QPoint centre, int half, QRgb colour);
+QRect FillDot(QPainter& painter, QPoint centre, int half, QRgb colour);
 
 }  // namespace charts

@@ -1,31 +1,44 @@
 // What has been painted on a chart since it was last restored: each marker's
-// place, size and what it stands for, for tooltips and screen readers. The
-// pictures themselves stay plain bitmaps.
+// place and size, and what it stands for, for tooltips and screen readers.
+// The pictures themselves stay plain bitmaps.
 #pragma once
 
 #include <QPoint>
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace charts {
 
 // One painted marker.
 struct Markierung {
-  QPoint mitte;      // centre, picture pixels
-  int radius = 0;    // radius of the painted disc, picture pixels
-  QString text;      // what it shows, one line: "Sonne: Rektaszension 2 h 51 min, ..."
-  QString herkunft;  // the calculation it comes from: "5.5.2018 21:02:52, Leipzig"; may be empty
-  int gruppe = 0;    // markers painted by one calculation or click share a number
+  QPoint mitte;    // centre, picture pixels
+  int radius = 0;  // radius of the painted disc, picture pixels
+  int gruppe = 0;  // the calculation or click that painted it: its group in the list
+  int nummer = 0;  // its place among the markers of its group, from 0
 };
 
-// The markers of one chart in painting order.
+// The markers of one chart in painting order. What a marker stands for is
+// written only when it is asked for: a user reads a few tooltips, while a
+// click paints up to 27 markers.
 class Markerliste {
  public:
+  // The words of a group's markers.
+  struct Worte {
+    // The line of marker `nummer`: "Sonne: Rektaszension 2 h 51 min, ...".
+    std::function<QString(int nummer)> zeile;
+    // The calculation the group comes from: "5.5.2018 21:02:52, Leipzig";
+    // none when empty.
+    std::function<QString()> herkunft;
+  };
+
   // Starts a new group: the markers added next belong to one calculation.
-  void NeueGruppe();
-  // Adds a marker to the current group.
-  void Hinzufuegen(QPoint mitte, int radius, const QString& text, const QString& herkunft);
+  void NeueGruppe(Worte worte);
+  // Adds a marker to the current group. A marker of an earlier group that
+  // it covers exactly (same centre and radius) can never be pointed at
+  // again and is forgotten, so repeating a calculation costs no memory.
+  void Hinzufuegen(QPoint mitte, int radius);
   // Forgets every marker, as when the chart is restored.
   void Leeren();
 
@@ -35,14 +48,20 @@ class Markerliste {
   //   mindestRadius  picture pixels, e.g. 6 screen pixels at the display scale
   const Markierung* An(QPointF punkt, double mindestRadius) const;
 
+  // A marker's line, and the calculation it comes from (may be empty).
+  QString Text(const Markierung& m) const;
+  QString Herkunft(const Markierung& m) const;
   // Tooltip text of a marker: its line, and its calculation on a second line.
-  static QString Tooltip(const Markierung& m);
+  QString Tooltip(const Markierung& m) const;
 
   // The markers of the latest group, in painting order.
   std::vector<const Markierung*> LetzteGruppe() const;
   // How many groups were painted before the latest one and are still shown.
   int FruehereGruppen() const;
   bool Leer() const { return markierungen_.empty(); }
+  // Markers kept, and groups whose words are kept: what the list holds.
+  std::size_t Markierungen() const { return markierungen_.size(); }
+  std::size_t Gruppen() const { return gruppen_.size(); }
 
   // The markers in words, for a screen reader: the latest group's lines
   // joined, its calculation in brackets, and how many earlier groups are
@@ -52,9 +71,22 @@ class Markerliste {
   QString Beschreibung(const QString& fruehereEinzahl, const QString& fruehereMehrzahl) const;
 
  private:
+  struct Gruppe {
+    Worte worte;
+    int markierungen = 0;  // of its markers still kept
+    int angelegt = 0;      // of its markers ever added
+  };
+  // Drops forgotten markers and groups left without markers, once they are
+  // as many as the kept ones, so that forgetting costs no more than adding.
+  void Verdichten();
+
   std::vector<Markierung> markierungen_;  // in painting order, so groups are runs
-  int gruppe_ = 0;                        // number of the current group
-  int gruppen_ = 0;                       // groups with at least one marker
+  std::vector<Gruppe> gruppen_;           // every group that still has markers, and the latest
+  std::vector<bool> vergessen_;           // per marker: covered by a later group's
+  std::size_t vergessene_ = 0;            // how many are
+  std::size_t vorigeAnfang_ = 0;          // the markers of the group before the
+  std::size_t vorigeEnde_ = 0;            //   current one, as indices
+  int gezeigt_ = 0;                       // groups with at least one marker painted
 };
 
 }  // namespace charts

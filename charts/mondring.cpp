@@ -19,13 +19,13 @@ QPoint MondalterPunkt(double age) {
   return PunktAufKreis(age * geo::kRadiansPerDay, geo::kMarkerRadius, kCentre, kCentre);
 }
 
-void ZeichneMondalter(QImage& ring, double age, std::int32_t& markX, std::int32_t& markY) {
+QRect ZeichneMondalter(QImage& ring, double age, std::int32_t& markX, std::int32_t& markY) {
   QPainter painter(&ring);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPoint centre = MondalterPunkt(age);
   markX = centre.x();
   markY = centre.y();
-  FillDot(painter, centre, kMondalterRadius, kYellow);
+  return FillDot(painter, centre, kMondalterRadius, kYellow);
 }
 
 }  // namespace charts

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 
 #include "geometry/charts.h"
@@ -23,6 +24,7 @@ QPoint MondalterPunkt(double age);
 //   ring  the moon-phase ring, already restored to its unmarked state
 //   age   moon age, days
 //   markX, markY   (out) centre of the marker
-void ZeichneMondalter(QImage& ring, double age, std::int32_t& markX, std::int32_t& markY);
+//   return  a rectangle that holds every pixel it may have changed
+QRect ZeichneMondalter(QImage& ring, double age, std::int32_t& markX, std::int32_t& markY);
 
 }  // namespace charts

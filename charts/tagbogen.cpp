@@ -29,15 +29,16 @@ std::array<QPoint, observation::kTagbogenStunden> TagbogenPunkte(
   return punkte;
 }
 
-std::array<QPoint, observation::kTagbogenStunden> ZeichneTagbogen(
-    QImage& grid, const observation::Tagbogen& hoehen) {
-  const std::array<QPoint, observation::kTagbogenStunden> punkte = TagbogenPunkte(hoehen);
+std::vector<QRect> ZeichneTagbogen(
+    QImage& grid, const std::array<QPoint, observation::kTagbogenStunden>& punkte) {
   QPainter painter(&grid);
   painter.setRenderHint(QPainter::Antialiasing);
+  std::vector<QRect> painted;
+  painted.reserve(punkte.size());
   for (const QPoint& punkt : punkte) {
-    FillDot(painter, punkt, kTagbogenPunktRadius, kGoldenrod);
+    painted.push_back(FillDot(painter, punkt, kTagbogenPunktRadius, kGoldenrod));
   }
-  return punkte;
+  return painted;
 }
 
 }  // namespace charts

@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <array>
+#include <vector>
 
 #include "geometry/charts.h"
 #include "observation/tagbogen.h"
@@ -25,9 +27,10 @@ QPoint TagbogenPunkt(int stunde, double hoehe);
 std::array<QPoint, observation::kTagbogenStunden> TagbogenPunkte(
     const observation::Tagbogen& hoehen);
 
-// Paints a goldenrod dot at each hour's altitude onto the day-arc grid.
-//   return  the centres of the dots painted, hour by hour
-std::array<QPoint, observation::kTagbogenStunden> ZeichneTagbogen(
-    QImage& grid, const observation::Tagbogen& hoehen);
+// Paints a goldenrod dot at each of the centres onto the day-arc grid.
+//   punkte  the dots' centres, hour by hour (TagbogenPunkte)
+//   return  rectangles that hold every pixel it may have changed
+std::vector<QRect> ZeichneTagbogen(QImage& grid,
+                                   const std::array<QPoint, observation::kTagbogenStunden>& punkte);
 
 }  // namespace charts

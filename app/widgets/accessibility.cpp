@@ -5,6 +5,7 @@
 
 #include "app/widgets/analogclock.h"
 #include "app/widgets/datefieldaccessible.h"
+#include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
 
 namespace {
@@ -44,6 +45,20 @@ class AnalogClockAccessible : public QAccessibleWidget {
   }
 };
 
+// A chart reads as what it is and the markers on it; the words are made
+// when a screen reader asks for them.
+class ImageViewAccessible : public QAccessibleWidget {
+ public:
+  explicit ImageViewAccessible(ImageView* view) : QAccessibleWidget(view) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) {
+      return static_cast<const ImageView*>(widget())->description();
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (className == QLatin1String("MatrixLabel")) {
     if (auto* label = qobject_cast<MatrixLabel*>(object)) {
@@ -53,6 +68,11 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   if (className == QLatin1String("AnalogClock")) {
     if (auto* clock = qobject_cast<AnalogClock*>(object)) {
       return new AnalogClockAccessible(clock);
+    }
+  }
+  if (className == QLatin1String("ImageView")) {
+    if (auto* view = qobject_cast<ImageView*>(object)) {
+      return new ImageViewAccessible(view);
     }
   }
   if (className == QLatin1String("DateField") && object->isWidgetType()) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimeEdit>
 #include <QTimeZone>
@@ -91,6 +92,7 @@ class TBTest : public QObject {
   void ksNeuBeforeAnyDrawingDoesNothing();
   void eachKsNeuRestoresOnlyItsOwnChart();
   void dayArcPlotsTheCapturedDay();
+  void clicksShowWhatAFullRepaintShows();
   void errorInAHandlerIsShownAndTheProgramGoesOn();
   void everyControlHasAnAccessibleName();
   void everyControlLiesInsideItsPageAndTheWindow();
@@ -428,6 +430,11 @@ void TBTest::calculationMarksDialAndRing() {
   QCOMPARE(ring.pixel(second), 0xFFFFFF00u);
   QCOMPARE(ring.pixel(marker), pristineRing.pixel(marker));
   QCOMPARE(bitmap("Moon2Img"), pristineRing);
+  // The ring is the unmarked ring with that one marker, to the last pixel.
+  QImage expected = pristineRing.copy();
+  std::int32_t x = 0, y = 0;
+  charts::ZeichneMondalter(expected, form->beobachtung().Mondalter, x, y);
+  QCOMPARE(ring, expected);
 }
 
 void TBTest::skyDialCollectsDotsUntilKsNeu() {
@@ -515,6 +522,64 @@ void TBTest::dayArcPlotsTheCapturedDay() {
   }
   QVERIFY(qAbs(form->beobachtung().LST - 13.0979814083) < 1e-9);
   QCOMPARE(text("LstEdt"), lst);  // read-outs untouched
+}
+
+// A click scales and repaints only the parts of the window it changed; what
+// the window then shows is what repainting all of it shows, on either page,
+// for new and repeated calculations, day arcs and restored charts, and each
+// chart shows what a new view of its picture shows.
+void TBTest::clicksShowWhatAFullRepaintShows() {
+  const auto shown = [this] {
+    QCoreApplication::processEvents();
+    return QGuiApplication::primaryScreen()->grabWindow(form->winId()).toImage();
+  };
+  const auto chartsAsNew = [this](const QImage& window) {
+    for (const char* name : {"Image1", "MoonImg", "Imagetb1"}) {
+      ImageView* chart = control<ImageView>(name);
+      if (!chart->isVisible()) continue;
+      ImageView fresh;
+      fresh.resize(chart->size());
+      fresh.setBitmap(chart->bitmap());
+      // Rows inside the picture: the day arc leaves a band above and below.
+      const QRect inside = chart->rect().adjusted(0, 3, 0, -3);
+      const QImage expected = fresh.grab(inside).toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage got =
+          window.copy(QRect(chart->mapTo(form.get(), inside.topLeft()), inside.size()))
+              .convertToFormat(QImage::Format_RGB32);
+      if (got != expected) return QString::fromLatin1(name);
+    }
+    return QString();
+  };
+  const struct {
+    int page;
+    QDate date;
+    QTime time;
+    int city;
+    const char* button;
+  } steps[] = {
+      {0, QDate(2018, 5, 5), QTime(21, 2, 52), 0, "BerechBtn"},
+      {0, QDate(2018, 5, 5), QTime(21, 2, 52), 0, "BerechBtn"},
+      {0, QDate(2021, 11, 5), QTime(12, 0), 3, "BerechBtn"},
+      {1, QDate(2021, 11, 5), QTime(12, 0), 3, "Tbsonne"},
+      {1, QDate(1582, 10, 4), QTime(6, 30), 7, "BerechBtn"},
+      {1, QDate(1582, 10, 4), QTime(6, 30), 7, "Tbsonne"},
+      {1, QDate(1582, 10, 4), QTime(6, 30), 7, "Ksneu"},
+      {0, QDate(2030, 1, 1), QTime(0, 0), 1, "BerechBtn"},
+      {0, QDate(2030, 1, 1), QTime(0, 0), 1, "KSneuBtn"},
+      {0, QDate(2030, 6, 21), QTime(23, 59, 59), 2, "BerechBtn"},
+  };
+  for (const auto& step : steps) {
+    pages()->setCurrentIndex(step.page);
+    capture(step.date, step.time);
+    control<QComboBox>("Ortcobox")->setCurrentIndex(step.city);
+    shown();
+    click(step.button);
+    const QImage afterClick = shown();
+    form->repaint();
+    QVERIFY2(shown() == afterClick, step.button);
+    const QString stale = chartsAsNew(afterClick);
+    QVERIFY2(stale.isEmpty(), qPrintable(stale + QStringLiteral(" after ") + step.button));
+  }
 }
 
 void TBTest::errorInAHandlerIsShownAndTheProgramGoesOn() {

@@ -6,7 +6,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "charts/himmelsscheibe.h"
 #include "charts/marker.h"
@@ -29,6 +32,13 @@ using charts::kYellow;
 
 namespace scheibe = geometry::himmelsscheibe;
 namespace arc = geometry::tagbogen;
+
+// A group's words from fixed lines and origin.
+charts::Markerliste::Worte Worte(std::vector<const char*> zeilen, QString herkunft) {
+  return {
+      .zeile = [zeilen](int n) { return QString::fromUtf8(zeilen[static_cast<std::size_t>(n)]); },
+      .herkunft = [herkunft] { return herkunft; }};
+}
 
 QImage Blank(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32);
@@ -178,7 +188,7 @@ TEST(MarkerLookTest, DiscsOfTheirDiameterSmoothAndWithoutOutline) {
   charts::ZeichneMondalter(ring, 3.75, x, y);
   QImage grid = Blank(arc::kWidth, arc::kHeight);
   observation::Tagbogen flat{};
-  charts::ZeichneTagbogen(grid, flat);
+  charts::ZeichneTagbogen(grid, charts::TagbogenPunkte(flat));
   const struct {
     const QImage& image;
     QPoint centre;
@@ -199,6 +209,87 @@ TEST(MarkerLookTest, DiscsOfTheirDiameterSmoothAndWithoutOutline) {
     EXPECT_TRUE(look.onlyBlends) << row.why << ": an outline";
     EXPECT_GE(look.smoothed, row.diameter) << row.why << ": a hard edge";
   }
+}
+
+// A disc is painted from a kept stamp of its pixels; the stamp gives what
+// filling the disc there gives, to the last bit, on a chart picture of any
+// content, at every whole-pixel place (the sweep covers every offset of the
+// disc's edge against a noisy background), in each marker's size and colour.
+TEST(MarkerLookTest, StampedDiscsAreTheFilledDiscs) {
+  QImage noise(64, 64, QImage::Format_RGB32);
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x)
+      noise.setPixel(x, y, 0xFF000000 | static_cast<QRgb>((x * 7919 + y * 104729) & 0xFFFFFF));
+  const struct {
+    int half;
+    QRgb colour;
+  } discs[] = {{charts::kHimmelsPunktRadius, kGoldenrod},
+               {charts::kHimmelsPunktRadius, kSilver},
+               {charts::kMondalterRadius, kYellow},
+               {scheibe::kEarthRadius, kDarkBlue}};
+  for (const auto& disc : discs) {
+    for (int y = -disc.half; y < 64 + disc.half; y += 3) {
+      for (int x = -disc.half; x < 64 + disc.half; x += 2) {
+        QImage stamped = noise.copy();
+        QImage filled = noise.copy();
+        QRect touched;
+        {
+          QPainter painter(&stamped);
+          painter.setRenderHint(QPainter::Antialiasing);
+          touched = charts::FillDot(painter, QPoint(x, y), disc.half, disc.colour);
+        }
+        {
+          QPainter painter(&filled);
+          painter.setRenderHint(QPainter::Antialiasing);
+          painter.setPen(Qt::NoPen);
+          painter.setBrush(QColor::fromRgba(disc.colour));
+          painter.drawEllipse(QRectF(x - disc.half, y - disc.half, 2 * disc.half, 2 * disc.half));
+        }
+        ASSERT_EQ(stamped, filled) << "radius " << disc.half << " at " << x << ", " << y;
+        // Everything it changed lies in the rectangle it reports.
+        for (int py = 0; py < 64; ++py)
+          for (int px = 0; px < 64; ++px)
+            if (stamped.pixel(px, py) != noise.pixel(px, py)) ASSERT_TRUE(touched.contains(px, py));
+      }
+    }
+  }
+}
+
+// Each chart reports rectangles that hold every pixel it painted, so that
+// the view scales only those again.
+TEST(MarkerLookTest, ChartsReportWhereTheyPainted) {
+  const auto outside = [](const QImage& before, const QImage& after,
+                          const std::vector<QRect>& rects) {
+    int count = 0;
+    for (int y = 0; y < before.height(); ++y)
+      for (int x = 0; x < before.width(); ++x)
+        if (before.pixel(x, y) != after.pixel(x, y) &&
+            std::none_of(rects.begin(), rects.end(),
+                         [x, y](const QRect& r) { return r.contains(x, y); }))
+          ++count;
+    return count;
+  };
+  std::int32_t x = 0, y = 0;
+  for (double hours : {0.0, 5.9, 12.3, 18.0, 23.99}) {
+    QImage dial(scheibe::kSize, scheibe::kSize, QImage::Format_RGB32);
+    dial.fill(0xFF808080);
+    const QImage before = dial.copy();
+    const auto rects = charts::ZeichneHimmelsscheibe(dial, hours, 24.0 - hours, x, y);
+    EXPECT_EQ(outside(before, dial, rects), 0) << "sky dial, " << hours << " h";
+  }
+  QImage ring(geometry::mondring::kSize, geometry::mondring::kSize, QImage::Format_RGB32);
+  ring.fill(Qt::black);
+  const QImage ringBefore = ring.copy();
+  const QRect marked = charts::ZeichneMondalter(ring, 11.25, x, y);
+  EXPECT_EQ(outside(ringBefore, ring, {marked}), 0) << "moon-phase ring";
+  QImage grid(arc::kWidth, arc::kHeight, QImage::Format_RGB32);
+  grid.fill(Qt::white);
+  observation::Tagbogen hoehen{};
+  for (std::size_t k = 0; k < hoehen.size(); ++k) hoehen[k] = -60.0 + 5.0 * static_cast<double>(k);
+  const QImage gridBefore = grid.copy();
+  EXPECT_EQ(
+      outside(gridBefore, grid, charts::ZeichneTagbogen(grid, charts::TagbogenPunkte(hoehen))), 0)
+      << "day arc";
 }
 
 struct AgeCase {
@@ -235,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
 // hour's column is goldenrod.
 std::vector<int> TagbogenRows(observation::Beobachtung& b) {
   QImage grid = Blank(arc::kWidth, arc::kHeight);
-  charts::ZeichneTagbogen(grid, observation::BerechneTagbogen(b));
+  charts::ZeichneTagbogen(grid, charts::TagbogenPunkte(observation::BerechneTagbogen(b)));
   std::vector<int> rows;
   for (int dot = 0; dot < observation::kTagbogenStunden; ++dot) {
     const int x = arc::kFirstColumn + arc::kColumnStep * dot;
@@ -292,9 +383,9 @@ TEST(UrbildTest, CopiesOnlyTheFirstTimeAndIsIndependent) {
 // calculation until the chart is restored.
 TEST(MarkerlisteTest, FindsTheLastPaintedMarkerWithinReach) {
   charts::Markerliste liste;
-  liste.NeueGruppe();
-  liste.Hinzufuegen(QPoint(100, 100), 5, QStringLiteral("erster"), QString());
-  liste.Hinzufuegen(QPoint(104, 100), 5, QStringLiteral("zweiter"), QString());
+  liste.NeueGruppe(Worte({"erster", "zweiter"}, QString()));
+  liste.Hinzufuegen(QPoint(100, 100), 5);
+  liste.Hinzufuegen(QPoint(104, 100), 5);
   struct Row {
     QPointF at;
     double minimum;
@@ -316,7 +407,7 @@ TEST(MarkerlisteTest, FindsTheLastPaintedMarkerWithinReach) {
       EXPECT_EQ(m, nullptr) << row.why;
     } else {
       ASSERT_NE(m, nullptr) << row.why;
-      EXPECT_EQ(m->text, QString::fromUtf8(row.found)) << row.why;
+      EXPECT_EQ(liste.Text(*m), QString::fromUtf8(row.found)) << row.why;
     }
   }
 }
@@ -328,20 +419,52 @@ TEST(MarkerlisteTest, DescribesTheLatestGroupAndCountsTheEarlierOnes) {
   EXPECT_EQ(liste.Beschreibung(one, many), QStringLiteral("Keine Markierungen."));
   EXPECT_EQ(liste.FruehereGruppen(), 0) << "nothing painted yet";
   for (const char* ort : {"Paris", "Berlin", "Leipzig"}) {
-    liste.NeueGruppe();
-    liste.Hinzufuegen(QPoint(1, 1), 5, QStringLiteral("Sonne"), QString::fromUtf8(ort));
-    liste.Hinzufuegen(QPoint(2, 2), 5, QStringLiteral("Mond"), QString::fromUtf8(ort));
+    liste.NeueGruppe(Worte({"Sonne", "Mond"}, QString::fromUtf8(ort)));
+    liste.Hinzufuegen(QPoint(1, 1), 5);
+    liste.Hinzufuegen(QPoint(2, 2), 5);
   }
   EXPECT_EQ(liste.Beschreibung(one, many),
             QStringLiteral("Sonne; Mond (Leipzig). Dazu 2 frühere Paare."));
   EXPECT_EQ(liste.FruehereGruppen(), 2);
-  liste.NeueGruppe();  // a group with nothing painted does not count
+  liste.NeueGruppe({});  // a group with nothing painted does not count
   EXPECT_EQ(liste.FruehereGruppen(), 2);
   liste.Leeren();
   EXPECT_TRUE(liste.Leer());
-  liste.NeueGruppe();
-  liste.Hinzufuegen(QPoint(1, 1), 5, QStringLiteral("Sonne"), QStringLiteral("Rostock"));
+  liste.NeueGruppe(Worte({"Sonne"}, QStringLiteral("Rostock")));
+  liste.Hinzufuegen(QPoint(1, 1), 5);
   EXPECT_EQ(liste.Beschreibung(one, many), QStringLiteral("Sonne (Rostock)."));
+}
+
+// A calculation repeated paints every marker where the last one was: the
+// covered markers are forgotten, so a long session of repeats keeps no more
+// than one calculation's markers, while the earlier calculations are still
+// counted and the latest answers the pointer. Markers of one group that
+// fall on one another are both kept.
+TEST(MarkerlisteTest, RepeatedCalculationsKeepOneSetOfMarkers) {
+  charts::Markerliste liste;
+  for (int round = 0; round < 1000; ++round) {
+    const QString herkunft = QString::number(round);
+    liste.NeueGruppe(Worte({"Sonne", "Mond", "Mond"}, herkunft));
+    liste.Hinzufuegen(QPoint(10, 10), 5);
+    liste.Hinzufuegen(QPoint(40, 10), 5);
+    liste.Hinzufuegen(QPoint(40, 10), 5);
+  }
+  EXPECT_LE(liste.Markierungen(), 6u);
+  EXPECT_LE(liste.Gruppen(), 2u);
+  EXPECT_EQ(liste.FruehereGruppen(), 999);
+  const charts::Markierung* sonne = liste.An(QPointF(10, 10), 0);
+  ASSERT_NE(sonne, nullptr);
+  EXPECT_EQ(liste.Tooltip(*sonne), QStringLiteral("Sonne\n999"));
+  EXPECT_EQ(liste.Beschreibung(QStringLiteral("eine"), QStringLiteral("%1 frühere")),
+            QStringLiteral("Sonne; Mond; Mond (999). Dazu 999 frühere."));
+
+  // Markers that differ are all kept, each with its own group's words.
+  liste.NeueGruppe(Worte({"Sonne"}, QStringLiteral("neu")));
+  liste.Hinzufuegen(QPoint(20, 30), 5);
+  const charts::Markierung* alt = liste.An(QPointF(10, 10), 0);
+  ASSERT_NE(alt, nullptr);
+  EXPECT_EQ(liste.Tooltip(*alt), QStringLiteral("Sonne\n999"));
+  EXPECT_EQ(liste.Tooltip(*liste.An(QPointF(20, 30), 0)), QStringLiteral("Sonne\nneu"));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // ImageView: the bitmap property, and how the picture is fitted and painted.
+#include <QAccessible>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <iterator>
+#include <vector>
 
 #include "app/widgets/imageview.h"
 #include "tests/widgets/pixels.h"
@@ -33,6 +38,10 @@ class ImageViewTest : public QObject {
   void nullBitmapPaintsNothing();
   void devicePixelsAreCopiedOneToOne();
   void loaderRunsOnceWhenFirstNeeded();
+  void paintingInPlaceShowsWhatANewViewShows_data();
+  void paintingInPlaceShowsWhatANewViewShows();
+  void restoringCopiesBackWhatWasPainted();
+  void descriptionIsAskedForWhenRead();
 };
 
 void ImageViewTest::bitmapIsACopy() {
@@ -171,6 +180,82 @@ void ImageViewTest::loaderRunsOnceWhenFirstNeeded() {
   replaced.setBitmap(Filled(QSize(4, 4), kMarker));
   QCOMPARE(Argb(replaced.bitmap().pixel(0, 0)), Argb(kMarker));
   QCOMPARE(loads, 2);
+}
+
+void ImageViewTest::paintingInPlaceShowsWhatANewViewShows_data() {
+  QTest::addColumn<QSize>("widget");
+  QTest::addColumn<QSize>("picture");
+  QTest::newRow("sky dial") << QSize(200, 200) << QSize(428, 428);
+  QTest::newRow("day-arc grid, letterboxed") << QSize(369, 153) << QSize(1000, 400);
+  QTest::newRow("shown larger than its pixels") << QSize(200, 100) << QSize(60, 30);
+}
+
+// Painting a few pixels where the picture is scales again only the part of
+// the view they reach; the view then shows what a view given the painted
+// picture anew shows, at every scale factor the test runs at.
+void ImageViewTest::paintingInPlaceShowsWhatANewViewShows() {
+  QFETCH(QSize, widget);
+  QFETCH(QSize, picture);
+  QImage noise(picture, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      noise.setPixel(x, y, 0xFF000000 | static_cast<QRgb>((x * 7919 + y * 104729) & 0xFFFFFF));
+  ImageView view;
+  view.resize(widget);
+  view.setBitmap(noise);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  const QRect spots[] = {{10, 10, 12, 12}, {picture.width() - 5, 3, 12, 12}, {0, 0, 1, 1}};
+  view.paintBitmap([&](QImage& image) {
+    QPainter painter(&image);
+    for (const QRect& spot : spots) painter.fillRect(spot, QColor::fromRgba(kMarker));
+    return std::vector<QRect>(std::begin(spots), std::end(spots));
+  });
+  QCoreApplication::processEvents();
+  const QImage shown = widgettest::ShownImage(view);
+  QVERIFY(!shown.isNull());
+
+  ImageView fresh;
+  fresh.resize(widget);
+  fresh.setBitmap(view.bitmap());
+  QCOMPARE(shown, GrabImage(fresh).convertToFormat(QImage::Format_RGB32));
+}
+
+// Restoring copies back just what was painted since the picture was set; the
+// picture is then the original to the last pixel.
+void ImageViewTest::restoringCopiesBackWhatWasPainted() {
+  QImage original(100, 60, QImage::Format_RGB32);
+  original.fill(kPicture);
+  for (int x = 0; x < 100; ++x) original.setPixel(x, x % 60, 0xFF000000 | static_cast<QRgb>(x));
+  ImageView view;
+  view.resize(50, 30);
+  view.setBitmap(original);
+  for (int round = 0; round < 3; ++round) {
+    view.paintBitmap([](QImage& image) {
+      image.setPixel(70, 40, kMarker);
+      image.setPixel(15, 17, kMarker);
+      return std::vector<QRect>{{70, 40, 1, 1}, {15, 17, 1, 1}};
+    });
+    QCOMPARE(Argb(view.bitmap().pixel(70, 40)), Argb(kMarker));
+    view.restoreBitmap(original);
+    QCOMPARE(view.bitmap(), original);
+  }
+}
+
+void ImageViewTest::descriptionIsAskedForWhenRead() {
+  ImageView view;
+  view.setAccessibleDescription(QStringLiteral("Ein Bild."));
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&view);
+  QVERIFY(face != nullptr);
+  QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Ein Bild."));
+  int asked = 0;
+  view.setDescriptionLookup([&asked] {
+    ++asked;
+    return QStringLiteral("Ein Bild mit Punkten.");
+  });
+  QCOMPARE(asked, 0);
+  QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Ein Bild mit Punkten."));
+  QCOMPARE(asked, 1);
 }
 
 QTEST_MAIN(ImageViewTest)
