@@ -247,9 +247,13 @@ TEST(MarkerLookTest, StampedDiscsAreTheFilledDiscs) {
         }
         ASSERT_EQ(stamped, filled) << "radius " << disc.half << " at " << x << ", " << y;
         // Everything it changed lies in the rectangle it reports.
-        for (int py = 0; py < 64; ++py)
-          for (int px = 0; px < 64; ++px)
-            if (stamped.pixel(px, py) != noise.pixel(px, py)) ASSERT_TRUE(touched.contains(px, py));
+        for (int py = 0; py < 64; ++py) {
+          for (int px = 0; px < 64; ++px) {
+            if (stamped.pixel(px, py) != noise.pixel(px, py)) {
+              ASSERT_TRUE(touched.contains(px, py)) << px << ", " << py;
+            }
+          }
+        }
       }
     }
   }
