@@ -49,6 +49,14 @@ QColor Beneath(const QWidget* widget) {
   return Beneath(widget->parentWidget());
 }
 
+// Gives a control its colours unless it has them already: a palette set
+// again costs a palette change event for it and every control inside it.
+void SetPalette(QWidget* widget, const QPalette& palette) {
+  if (widget->palette() != palette || widget->palette().resolveMask() != palette.resolveMask()) {
+    widget->setPalette(palette);
+  }
+}
+
 // The colours of a button's face, as its style draws it without text, each
 // once: a gradient of a few thousand pixels has a few dozen colours, and the
 // least contrast over them is the least over its pixels.
@@ -129,7 +137,7 @@ void WindowLook::applySurfaces(bool dark) {
   for (const auto& [widget, stored] : stored_) {
     if (!IsSurface(widget, stored)) continue;
     if (!dark) {
-      widget->setPalette(stored);
+      SetPalette(widget, stored);
       continue;
     }
     const QPalette desktop = QApplication::palette(widget);
@@ -143,7 +151,7 @@ void WindowLook::applySurfaces(bool dark) {
                          ShadeReaching(desktop.color(group, text), base, kShadeContrast));
       }
     }
-    widget->setPalette(palette);
+    SetPalette(widget, palette);
   }
 }
 
@@ -162,7 +170,7 @@ void WindowLook::applyTexts(bool dark) {
                          ShadeReaching(stored.color(group, text), background, kShadeContrast));
       }
     }
-    widget->setPalette(palette);
+    SetPalette(widget, palette);
     if (IsTinted(widget, stored)) {
       auto* button = static_cast<QPushButton*>(widget);
       const QList<QColor> face = DrawnFace(button);
@@ -170,7 +178,7 @@ void WindowLook::applyTexts(bool dark) {
       const QColor best = BetterTextOn(BetterTextOn(own, Qt::black, face), Qt::white, face);
       for (QPalette::ColorGroup group : kGroups)
         palette.setColor(group, QPalette::ButtonText, best);
-      widget->setPalette(palette);
+      SetPalette(widget, palette);
     }
   }
 }

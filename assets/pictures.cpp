@@ -3,6 +3,7 @@
 #include <QResource>
 #include <QString>
 #include <QtEndian>
+#include <cstdint>
 #include <cstring>
 
 #include "assets/rawpixels/raw_pixels.h"
@@ -44,9 +45,15 @@ QImage Picture(QStringView name) {
   if (resource.size() < rawpixels::kHeaderBytes + bytesPerLine * height) {
     return {};
   }
-  // A copy of our own: resource data need not be aligned as QImage wants,
-  // and the caller may paint on the picture. The pictures are opaque, so
-  // their ARGB32 words read the same as RGB32.
+  // The pictures are opaque, so their ARGB32 words read the same as RGB32.
+  // Where the rows lie aligned as QImage needs them, the picture is the
+  // resource itself: nothing is copied, and only the pages the program reads
+  // are loaded; the first painting on it makes a copy of its own.
+  const uchar* rows = data + rawpixels::kHeaderBytes;
+  if (reinterpret_cast<std::uintptr_t>(rows) % alignof(QRgb) == 0 &&
+      bytesPerLine % static_cast<qsizetype>(sizeof(QRgb)) == 0) {
+    return QImage(rows, width, height, bytesPerLine, QImage::Format_RGB32);
+  }
   QImage image(width, height, QImage::Format_RGB32);
   for (int y = 0; y < height; ++y) {
     std::memcpy(image.scanLine(y), data + rawpixels::kHeaderBytes + y * bytesPerLine,

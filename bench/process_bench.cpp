@@ -1,11 +1,13 @@
-// Whole-process measures: time from exec to the first painted frame and peak
-// resident memory, for Zenitrion's start-up and for a minimal Qt window; and
-// the CPU time Zenitrion uses while it sits open with the clock ticking.
+// Whole-process measures: start-up from exec to the first painted frame and
+// peak resident memory, Zenitrion's against the smallest Qt Widgets program
+// that shows a window of the same size, side by side; and the CPU time
+// Zenitrion uses while it sits open with the clock ticking.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -67,33 +69,53 @@ double PrintedValue(const std::string& output, const std::string& key) {
   return at == std::string::npos ? -1.0 : std::stod(output.substr(at + key.size() + 1));
 }
 
-void StartUp(benchmark::State& state, const std::vector<std::string>& command) {
-  double peakKiB = 0.0;
-  for (auto _ : state) {
-    const ProcessResult run = RunProcess(command);
-    if (run.status != 0) {
-      state.SkipWithError("the probe did not exit cleanly");
-      return;
-    }
-    state.SetIterationTime(run.seconds);
-    peakKiB = PrintedValue(run.output, "peak_kib");
-  }
-  state.counters["peak_MiB"] = peakKiB / 1024.0;
+double Median(std::vector<double> values) {
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
 }
 
-void BM_StartupZenitrion(benchmark::State& state) { StartUp(state, {ZENITRION_STARTUP_PROBE}); }
-void BM_StartupBaselineWindow(benchmark::State& state) {
-  StartUp(state, {ZENITRION_BASELINE_PROBE});
+// Start-up of Zenitrion against the smallest Qt Widgets program that shows a
+// window of the same size, empty and with one line of text: the three are
+// started in turn, 15 times each, so that a slow spell of the machine falls
+// on all of them alike. Reports each median (exec to the first painted
+// frame and the exit that follows it, in ms), the ratios to the empty
+// window, and each peak resident memory (MiB).
+void BM_StartupRatio(benchmark::State& state) {
+  constexpr int kRuns = 15;
+  struct Probe {
+    const char* name;
+    std::vector<std::string> command;
+    std::vector<double> ms;
+    double peakMiB = 0.0;
+  };
+  Probe probes[] = {{"zenitrion", {ZENITRION_STARTUP_PROBE}, {}},
+                    {"empty", {ZENITRION_BASELINE_PROBE}, {}},
+                    {"text", {ZENITRION_BASELINE_PROBE, "--text"}, {}}};
+  for (auto _ : state) {
+    for (int run = 0; run < kRuns; ++run) {
+      for (Probe& probe : probes) {
+        const ProcessResult result = RunProcess(probe.command);
+        if (result.status != 0) {
+          state.SkipWithError("a start-up probe did not exit cleanly");
+          return;
+        }
+        probe.ms.push_back(result.seconds * 1e3);
+        probe.peakMiB = std::max(probe.peakMiB, PrintedValue(result.output, "peak_kib") / 1024.0);
+      }
+    }
+    state.SetIterationTime(Median(probes[0].ms) / 1e3);
+  }
+  const double empty = Median(probes[1].ms);
+  for (Probe& probe : probes) {
+    const std::string name = probe.name;
+    state.counters[name + "_ms"] = Median(probe.ms);
+    state.counters[name + "_peak_MiB"] = probe.peakMiB;
+  }
+  state.counters["ratio"] = Median(probes[0].ms) / empty;
+  state.counters["text_ratio"] = Median(probes[2].ms) / empty;
 }
-void BM_StartupBaselineWindowWithText(benchmark::State& state) {
-  StartUp(state, {ZENITRION_BASELINE_PROBE, "--text"});
-}
-BENCHMARK(BM_StartupZenitrion)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupBaselineWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupBaselineWindowWithText)
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupRatio)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // CPU time over 10 s with the window open on the clock's page, as a share of
 // one core.
