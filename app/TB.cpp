@@ -110,7 +110,7 @@ void THeaderFooterwithNavigation::bindCharts() {
                .fruehereMehrzahl = QStringLiteral("%1 frühere Kurven")};
   Mondring_ = {.view = ui->MoonImg};
   for (Diagramm* diagramm : {&Himmelsscheibe_, &Tagbogen_, &Mondring_}) {
-    diagramm->allgemein = diagramm->view->accessibleDescription();
+    diagramm->allgemein = diagramm->view->toolTip();
     diagramm->view->setToolTipLookup([diagramm](QPointF punkt, double bildProSchirm) {
       const charts::Markierung* m = diagramm->marker.An(punkt, kMarkerReach * bildProSchirm);
       return m != nullptr ? diagramm->marker.Tooltip(*m) : QString();

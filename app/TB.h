@@ -77,7 +77,7 @@ class THeaderFooterwithNavigation : public QWidget {
   // its tooltips and its description for screen readers.
   struct Diagramm {
     ImageView* view = nullptr;
-    QString allgemein{};         // what the chart is, from the stored layout
+    QString allgemein{};         // what the chart is: its tooltip
     QString fruehereEinzahl{};   // one earlier calculation still shown: "ein früheres Paar"
     QString fruehereMehrzahl{};  // several: "%1 frühere Paare"
     charts::Markerliste marker{};

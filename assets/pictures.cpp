@@ -10,7 +10,7 @@
 
 // The resource file is compiled into this static library. Registering it
 // explicitly here makes the linker keep its object file in every program that
-// calls picture(), however the library is linked.
+// calls assets::Picture(), however the library is linked.
 static void RegisterPictureResources() {
   static const bool registered = [] {
     Q_INIT_RESOURCE(pictures);
@@ -30,7 +30,6 @@ quint32 HeaderWord(const uchar* data, int index) {
 }  // namespace
 
 QImage Picture(QStringView name) {
-  if (name != u"TK" && name != u"Mondphasen" && name != u"Tagbogen_D") return {};
   RegisterPictureResources();
   const QResource resource(QStringLiteral(":/pictures/") + name.toString());
   const uchar* data = resource.data();

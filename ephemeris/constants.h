@@ -4,6 +4,8 @@
 // and every displayed result depends on them to the last digit.
 #pragma once
 
+#include <numbers>
+
 namespace ephemeris::constants {
 
 // Full circle in radians: 2*pi cut to ten significant digits (2*pi is
@@ -13,6 +15,11 @@ constexpr double kFullCircle = 6.283185307;
 // One degree in radians, cut to ten significant digits (pi/180 is
 // 0.017453292519943295), so a right angle becomes 1.5707963268 rad.
 constexpr double kDegree = 0.01745329252;
+
+// One degree in radians as it truly is, pi/180: for what the program did not
+// always reckon in cut degrees, the lit fraction of the moon and the
+// pictures' own drawing; never in place of kDegree.
+constexpr double kTrueDegree = std::numbers::pi / 180.0;
 
 // Degrees per radian of the cut full circle: the double 360/6.283185307,
 // not 180/pi (57.29577951308232).

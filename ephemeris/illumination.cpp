@@ -1,7 +1,6 @@
 // The lit fraction of the moon's disc from the positions of sun and moon.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "ephemeris/constants.h"
 #include "ephemeris/ephemeris.h"
@@ -9,9 +8,9 @@
 namespace ephemeris {
 
 namespace {
-// True degrees to radians: a display value, not one of the program's cut
-// constants.
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+// The lit fraction is a display value, reckoned in true degrees rather than
+// the program's cut ones.
+constexpr double kRadiansPerDegree = constants::kTrueDegree;
 }  // namespace
 
 double MondBeleuchtung(double raSonne, double decSonne, double raMond, double decMond) {

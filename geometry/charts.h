@@ -12,7 +12,6 @@
 #pragma once
 
 #include <array>
-#include <numbers>
 
 #include "ephemeris/constants.h"
 
@@ -55,7 +54,7 @@ inline constexpr std::array<double, 13> kConstellationBoundaries{
 // 15 degrees each, as on the hour ring.
 inline constexpr double kZeroHourDegrees = 90.0;
 // The same in radians, taken with the true degree: pi/2.
-inline constexpr double kZeroHourAngle = kZeroHourDegrees * (std::numbers::pi / 180.0);
+inline constexpr double kZeroHourAngle = kZeroHourDegrees * ephemeris::constants::kTrueDegree;
 // Radians per hour of right ascension with the program's cut degree
 // (ephemeris/constants.h): 0.2617993878, a little more than pi/12, so 18 h
 // stands a hair below the horizontal (y 211.9999999978 on the sun's circle).

@@ -16,8 +16,10 @@ using ephemeris::constants::kMinutesPerHour;
 using ephemeris::constants::kSecondsPerHour;
 using ephemeris::constants::kSynodicMonth;
 
-constexpr long kSekundenProTag = 86400;
-constexpr long kSekundenProMinute = 60;
+// The clock's units as whole numbers, for a time of day counted in seconds.
+constexpr long kMinutenProStunde = static_cast<long>(kMinutesPerHour);
+constexpr long kSekundenProMinute = static_cast<long>(kSecondsPerHour / kMinutesPerHour);
+constexpr long kSekundenProTag = static_cast<long>(kHoursPerDay * kSecondsPerHour);
 
 constexpr std::array<std::string_view, 8> kPhasen{
     "Neumond",  "zunehmende Sichel", "erstes Viertel",  "zunehmender Mond",
@@ -76,8 +78,8 @@ std::string BerechnungsHerkunft(const Beobachtung& b) {
     sekunden -= kSekundenProTag;
   }
   const long minuten = sekunden / kSekundenProMinute;
-  std::string text = DatumText(datum) + " " + std::to_string(minuten / kSekundenProMinute) + ":" +
-                     ZweiStellen(static_cast<int>(minuten % kSekundenProMinute)) + ":" +
+  std::string text = DatumText(datum) + " " + std::to_string(minuten / kMinutenProStunde) + ":" +
+                     ZweiStellen(static_cast<int>(minuten % kMinutenProStunde)) + ":" +
                      ZweiStellen(static_cast<int>(sekunden % kSekundenProMinute));
   if (!b.OrtName.empty()) {
     text += ", " + b.OrtName;

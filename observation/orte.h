@@ -1,4 +1,4 @@
-// The built-in cities: the items of the city list and their coordinates.
+// The built-in cities and their coordinates.
 #pragma once
 
 #include <array>
@@ -13,7 +13,10 @@ struct Ort {
   double breite;          // latitude, degrees, north positive
 };
 
-// The location table, in the order in which a chosen item is compared.
+// The location table, in the order in which a chosen item is compared. The
+// city list of the window (Ortcobox in app/TB.ui) shows these names in an
+// order of its own, and one empty item last, which has no entry; the window
+// test walks the list against this table.
 inline constexpr std::array<Ort, 11> kOrte{{
     {"Leipzig", 12.347317, 51.1927},
     {"Schkeuditz", 12.392222, 51.395555},
@@ -27,12 +30,6 @@ inline constexpr std::array<Ort, 11> kOrte{{
     {"Nordkap", 25.78366, 71.170953},
     {"Kapstadt", 18.424055, -33.924869},
 }};
-
-// The items of the city list, in the order shown; the last one is empty and
-// has no table entry.
-inline constexpr std::array<std::string_view, 12> kOrtListe{
-    "Leipzig", "Schkeuditz", "Berlin",  "Dresden", "Kapstadt", "Moskau",
-    "München", "Nairobi",    "Nordkap", "Paris",   "Rostock",  ""};
 
 // Looks the chosen list item up in the location table.
 //   gewaehlt  text of the chosen item, compared exactly and case-sensitively

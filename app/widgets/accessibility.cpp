@@ -53,7 +53,8 @@ class ImageViewAccessible : public QAccessibleWidget {
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Description) {
-      return static_cast<const ImageView*>(widget())->description();
+      const QString described = static_cast<const ImageView*>(widget())->description();
+      if (!described.isEmpty()) return described;
     }
     return QAccessibleWidget::text(t);
   }

@@ -168,7 +168,7 @@ void ImageView::setDescriptionLookup(std::function<QString()> lookup) {
 }
 
 QString ImageView::description() const {
-  return descriptionLookup_ ? descriptionLookup_() : accessibleDescription();
+  return descriptionLookup_ ? descriptionLookup_() : QString();
 }
 
 void ImageView::descriptionChanged() {

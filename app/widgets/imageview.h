@@ -54,7 +54,8 @@ class ImageView : public QWidget {
   void setToolTipLookup(ToolTipLookup lookup);
 
   // What the picture shows, in words for a screen reader, asked for only
-  // when one reads it; none set: the widget's accessible description.
+  // when one reads it; empty while none is set, when a screen reader gets the
+  // accessible description or else the tooltip, as for any widget.
   void setDescriptionLookup(std::function<QString()> lookup);
   QString description() const;
   // Tells a listening screen reader that the description has changed.

@@ -4,12 +4,13 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
+
+#include "ephemeris/constants.h"
 
 namespace pictures {
 
 namespace {
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
+constexpr double kRadPerDeg = ephemeris::constants::kTrueDegree;
 }  // namespace
 
 QImage NewOpaqueImage(int width, int height, QColor fill) {

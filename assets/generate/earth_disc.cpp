@@ -3,9 +3,9 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
+#include "ephemeris/constants.h"
 #include "noise.h"
 #include "vec3.h"
 
@@ -13,7 +13,7 @@ namespace pictures {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
+constexpr double kRadPerDeg = ephemeris::constants::kTrueDegree;
 
 constexpr int kSubsamples = 4;
 

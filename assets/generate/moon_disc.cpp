@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
+
+#include "ephemeris/constants.h"
 
 namespace pictures {
 
@@ -49,7 +50,7 @@ double Tone(double light) {
 // Unit vector toward the sun for an elongation: behind the moon at new moon,
 // to the right (+x) at first quarter, behind the observer at full moon.
 Vec3 SunDirection(double phaseDeg) {
-  const double a = phaseDeg * std::numbers::pi / 180.0;
+  const double a = phaseDeg * ephemeris::constants::kTrueDegree;
   return {std::sin(a), 0.0, -std::cos(a)};
 }
 

@@ -5,13 +5,14 @@
 #include <numbers>
 #include <utility>
 
+#include "ephemeris/constants.h"
 #include "noise.h"
 
 namespace pictures {
 
 namespace {
 
-constexpr double kRadPerDeg = std::numbers::pi / 180.0;
+constexpr double kRadPerDeg = ephemeris::constants::kTrueDegree;
 
 // Seeds of the independent noise fields.
 constexpr std::uint32_t kSeedBroadAlbedo = 11;

@@ -5,7 +5,6 @@
 #include <QTransform>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -93,7 +92,9 @@ double HourAngle(double hours) {
   return dial::kZeroHourDegrees + ephemeris::constants::kDegreesPerHour * hours;
 }
 
-double DegreesForArc(double px, double radius) { return px / radius * 180.0 / std::numbers::pi; }
+double DegreesForArc(double px, double radius) {
+  return px / radius / ephemeris::constants::kTrueDegree;
+}
 
 struct Constellation {
   double boundaryHours;  // where the sun enters it, on the hour scale

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cmath>
-#include <numbers>
+
+#include "ephemeris/constants.h"
 
 namespace pictures {
 
@@ -33,8 +34,8 @@ inline double Mix(double a, double b, double t) { return a + (b - a) * t; }
 // Unit vector of a point on a sphere seen from +z, x to the right, y up:
 // longitude east (toward +x) and latitude north (toward +y), both in degrees.
 inline Vec3 SphereDirection(double longitudeDeg, double latitudeDeg) {
-  const double kRad = std::numbers::pi / 180.0;
-  const double lon = longitudeDeg * kRad, lat = latitudeDeg * kRad;
+  const double lon = longitudeDeg * ephemeris::constants::kTrueDegree;
+  const double lat = latitudeDeg * ephemeris::constants::kTrueDegree;
   return {std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
 }
 

@@ -239,8 +239,9 @@ void LegibilityTest::ledLabelAndClockCanBeRead() {
 
 // Found by walking the window: every control but the plain containers (bars,
 // pages, the panel) and the hidden copy of the moon-phase ring has a tooltip,
-// and its accessible description starts with the same words (a chart's
-// continues with its markers).
+// and a screen reader's description of it starts with the same words (a
+// chart's continues with its markers). The layout stores no description
+// that only repeats the tooltip: Qt gives the tooltip when there is none.
 void LegibilityTest::everyControlSaysWhatItIsFor() {
   int checked = 0;
   for (QWidget* widget : form->findChildren<QWidget*>()) {
@@ -251,8 +252,10 @@ void LegibilityTest::everyControlSaysWhatItIsFor() {
                            qobject_cast<PageStack*>(widget) != nullptr;
     if (container || widget->isHidden()) continue;
     QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(name + " has no tooltip"));
-    QVERIFY2(widget->accessibleDescription().startsWith(widget->toolTip()),
+    QVERIFY2(accessible(widget, QAccessible::Description).startsWith(widget->toolTip()),
              qPrintable(name + ": the description differs from the tooltip"));
+    QVERIFY2(widget->accessibleDescription() != widget->toolTip(),
+             qPrintable(name + ": a stored description repeats the tooltip"));
     ++checked;
   }
   QVERIFY2(checked >= 30, qPrintable(QString::number(checked)));

@@ -284,12 +284,14 @@ void TBTest::firstDayOfTheYearOneTypedIn() {
   QCOMPARE(text("AusdatEdt"), QStringLiteral("Datum: 1.1.1"));
 }
 
-// Walks the list the window shows: every item with a location table entry
-// computes with that entry's coordinates, every table entry is in the list
-// exactly once, and the one item without an entry keeps the previous ones.
+// Walks the list the window shows against the location table, the one check
+// that the two agree: every item with a table entry computes with that
+// entry's coordinates, every table entry is in the list exactly once, and the
+// one item without an entry, the last, keeps the previous ones.
 void TBTest::everyCityAndTheEmptyItem() {
   auto* cities = control<QComboBox>("Ortcobox");
   QCOMPARE(cities->count(), static_cast<int>(observation::kOrte.size()) + 1);
+  QCOMPARE(cities->itemText(cities->count() - 1), QString());  // the empty item is the last
   // The empty item before any city has matched computes with 0 and 0.
   cities->setCurrentIndex(cities->findText(QString()));
   QVERIFY(cities->currentIndex() >= 0);

@@ -16,7 +16,6 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <ostream>
 #include <vector>
 
@@ -36,7 +35,7 @@ using picturetest::MidGrey;
 using picturetest::Red;
 
 QPointF Polar(QPointF centre, double radius, double angleDeg) {
-  const double a = angleDeg * std::numbers::pi / 180.0;
+  const double a = angleDeg * ephemeris::constants::kTrueDegree;
   return {centre.x() + radius * std::cos(a), centre.y() - radius * std::sin(a)};
 }
 

@@ -72,7 +72,8 @@ Input Decode(const std::uint8_t* data, std::size_t size) {
   in.mez = (choices & 1) != 0;
   in.separator = (choices & 2) != 0 ? "." : ",";
   const int item = (choices >> 2) & 15;
-  in.earlierItem = item < static_cast<int>(observation::kOrtListe.size()) ? item : -1;
+  // One of the cities, the empty item after them, or no earlier calculation.
+  in.earlierItem = item <= static_cast<int>(observation::kOrte.size()) ? item : -1;
   if (size > head.size()) {
     in.city =
         std::string_view(reinterpret_cast<const char*>(data) + head.size(), size - head.size());
@@ -160,7 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   double laenge = 0.0;
   double breite = 0.0;
   if (in.earlierItem >= 0) {
-    const std::string_view item = observation::kOrtListe[static_cast<std::size_t>(in.earlierItem)];
+    const auto index = static_cast<std::size_t>(in.earlierItem);
+    const std::string_view item =
+        index < observation::kOrte.size() ? observation::kOrte[index].name : "";
     observation::Berechne(b, {item, in.mez, in.separator});
     laenge = b.Laenge;
     breite = b.Breite;

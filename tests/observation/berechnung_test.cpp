@@ -259,25 +259,16 @@ TEST(OrtsKoordinatenTest, UnknownTextKeepsThePreviousCoordinates) {
   }
 }
 
-// The list and the table map one to one: each named item of the list has
-// exactly one table entry, each entry exactly one item, and only the empty
-// last item has none.
-TEST(OrtsKoordinatenTest, ListAndTableAgree) {
-  auto entries = [](std::string_view item) {
-    return std::count_if(kOrte.begin(), kOrte.end(),
-                         [item](const Ort& ort) { return ort.name == item; });
-  };
-  auto items = [](std::string_view name) {
-    return std::count(kOrtListe.begin(), kOrtListe.end(), name);
-  };
-  for (std::string_view item : kOrtListe) {
-    EXPECT_EQ(entries(item), item.empty() ? 0 : 1) << "list item '" << item << "'";
-  }
+// Every city has a name of its own: a chosen item finds one entry or none.
+// (The window test walks the window's list against the table.)
+TEST(OrtsKoordinatenTest, EachCityOnceByName) {
   for (const Ort& ort : kOrte) {
-    EXPECT_EQ(items(ort.name), 1) << "table entry " << ort.name;
+    EXPECT_FALSE(ort.name.empty());
+    EXPECT_EQ(std::count_if(kOrte.begin(), kOrte.end(),
+                            [&ort](const Ort& other) { return other.name == ort.name; }),
+              1)
+        << ort.name;
   }
-  EXPECT_EQ(kOrtListe.back(), "");
-  EXPECT_EQ(items(""), 1) << "one empty item, the last";
 }
 
 TEST(BerechnungsdatenTest, WholeDaysOfTheMoonAge) {

@@ -27,6 +27,11 @@ namespace {
 using namespace observation;
 namespace chrono = std::chrono;
 
+// What the city list can hand the compute command: each city's name, and
+// the empty item, which has no entry.
+constexpr std::size_t kWahlen = kOrte.size() + 1;
+std::string_view Wahl(std::size_t i) { return i < kOrte.size() ? kOrte[i].name : ""; }
+
 using ephemeris::constants::kHoursPerDay;
 using ephemeris::constants::kSynodicMonth;
 constexpr int kMarkerHalf = geometry::himmelsscheibe::kDotRadius;
@@ -163,8 +168,8 @@ TEST(RobustnessSweep, EveryDateOfTheCalendar) {
     // One time of day for every date; midnight and the last second of the
     // day for a sample.
     Zeituebernahme(b, {jahr, monat, tag, 14, 27, 38, 0});
-    const std::string_view ort = kOrtListe[static_cast<std::size_t>(index % 12)];
-    const bool mez = (index / 12) % 2 == 0;
+    const std::string_view ort = Wahl(static_cast<std::size_t>(index) % kWahlen);
+    const bool mez = (static_cast<std::size_t>(index) / kWahlen) % 2 == 0;
     ASSERT_TRUE(CheckOne(b, ort, mez, index % 97 == 0, patterns));
     if (index % 53 == 0) {
       Zeituebernahme(b, {jahr, monat, tag, 0, 0, 0, 0});
@@ -205,7 +210,8 @@ TEST(RobustnessSweep, EveryDayReadsBackAsTheNextDate) {
 
 TEST(RobustnessSweep, StateBeforeAnyCapture) {
   Patterns patterns;
-  for (std::string_view ort : kOrtListe) {
+  for (std::size_t i = 0; i < kWahlen; ++i) {
+    const std::string_view ort = Wahl(i);
     for (bool mez : {true, false}) {
       Beobachtung b;
       ASSERT_TRUE(CheckOne(b, ort, mez, true, patterns)) << ort;
