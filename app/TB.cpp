@@ -139,13 +139,13 @@ void THeaderFooterwithNavigation::bindActions() {
   connect(ui->NextTabAction1, &QAction::triggered, this,
           [this] { ui->TabControl1->slideTo(ui->TabControl1->currentIndex() + 1); });
   connect(ui->TabControl1, &QStackedWidget::currentChanged, this, [this] { updateActions(); });
-  connect(ui->TabControl1, &PageStack::slidingChanged, this, [this] { updateActions(); });
+  connect(ui->TabControl1, &widgets::PageStack::slidingChanged, this, [this] { updateActions(); });
 }
 
 // Each page action is enabled exactly when it has a target page and no slide
 // is running; the title action follows the active page.
 void THeaderFooterwithNavigation::updateActions() {
-  const PageStack* pages = ui->TabControl1;
+  const widgets::PageStack* pages = ui->TabControl1;
   const int current = pages->currentIndex();
   const bool idle = !pages->isSliding();
   ui->PreviousTabAction1->setEnabled(idle && current > 0);

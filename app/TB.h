@@ -15,9 +15,11 @@
 #include "observation/berechnung.h"
 
 class QAction;
-class ImageView;
 namespace app {
 class WindowLook;
+}
+namespace widgets {
+class ImageView;
 }
 
 namespace Ui {
@@ -76,7 +78,7 @@ class THeaderFooterwithNavigation : public QWidget {
   // A chart with the markers painted on it since it was last restored, for
   // its tooltips and its description for screen readers.
   struct Diagramm {
-    ImageView* view = nullptr;
+    widgets::ImageView* view = nullptr;
     QString allgemein{};         // what the chart is: its tooltip
     QString fruehereEinzahl{};   // one earlier calculation still shown: "ein früheres Paar"
     QString fruehereMehrzahl{};  // several: "%1 frühere Paare"

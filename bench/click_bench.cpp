@@ -24,6 +24,8 @@
 #include "app/TB.h"
 #include "app/widgets/datefield.h"
 
+using widgets::DateField;
+
 namespace {
 
 double Median(std::vector<double> values) {

@@ -1,4 +1,5 @@
-// Keeping and restoring the unmarked state of a chart picture.
+// Keeping the unmarked state of a chart picture, so that "KS neu" can put it
+// back.
 #pragma once
 
 #include <QImage>

@@ -4,9 +4,12 @@
 #include <QAccessibleWidget>
 
 #include "app/widgets/analogclock.h"
+#include "app/widgets/datefield.h"
 #include "app/widgets/datefieldaccessible.h"
 #include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
+
+namespace widgets {
 
 namespace {
 
@@ -61,22 +64,23 @@ class ImageViewAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-  if (className == QLatin1String("MatrixLabel")) {
+  if (className == QLatin1String(MatrixLabel::staticMetaObject.className())) {
     if (auto* label = qobject_cast<MatrixLabel*>(object)) {
       return new MatrixLabelAccessible(label);
     }
   }
-  if (className == QLatin1String("AnalogClock")) {
+  if (className == QLatin1String(AnalogClock::staticMetaObject.className())) {
     if (auto* clock = qobject_cast<AnalogClock*>(object)) {
       return new AnalogClockAccessible(clock);
     }
   }
-  if (className == QLatin1String("ImageView")) {
+  if (className == QLatin1String(ImageView::staticMetaObject.className())) {
     if (auto* view = qobject_cast<ImageView*>(object)) {
       return new ImageViewAccessible(view);
     }
   }
-  if (className == QLatin1String("DateField") && object->isWidgetType()) {
+  if (className == QLatin1String(DateField::staticMetaObject.className()) &&
+      object->isWidgetType()) {
     return new DateFieldAccessible(static_cast<QWidget*>(object));
   }
   return nullptr;
@@ -91,3 +95,5 @@ void InstallWidgetAccessibility() {
   }();
   (void)installed;
 }
+
+}  // namespace widgets

@@ -5,6 +5,8 @@
 
 #include "app/widgets/accessibility.h"
 
+namespace widgets {
+
 namespace {
 
 // The face is drawn in a square of kFace × kFace logical units around the
@@ -161,3 +163,5 @@ void AnalogClock::paintEvent(QPaintEvent*) {
   painter.drawEllipse(QPointF(0, 0), kHubRadius, kHubRadius);
   painter.restore();
 }
+
+}  // namespace widgets

@@ -5,6 +5,8 @@
 #include <QTime>
 #include <QWidget>
 
+namespace widgets {
+
 // While active the clock shows the local time and advances once a second,
 // just after each whole second; while hidden it does not run at all. While
 // not active it shows the time it was given.
@@ -41,3 +43,5 @@ class AnalogClock : public QWidget {
   QTime shown_;
   QBasicTimer tick_;
 };
+
+}  // namespace widgets

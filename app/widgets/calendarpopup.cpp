@@ -2,6 +2,8 @@
 
 #include <QScreen>
 
+namespace widgets {
+
 CalendarPopup::CalendarPopup(QWidget* owner) : QCalendarWidget(owner), owner_(owner) {
   setWindowFlags(Qt::Popup);
   connect(this, &QCalendarWidget::clicked, this, &CalendarPopup::choose);
@@ -36,3 +38,5 @@ void CalendarPopup::choose(QDate date) {
   hide();
   emit dateChosen(date);
 }
+
+}  // namespace widgets

@@ -5,6 +5,8 @@
 #include <QCalendarWidget>
 #include <QDate>
 
+namespace widgets {
+
 class CalendarPopup : public QCalendarWidget {
   Q_OBJECT
 
@@ -30,3 +32,5 @@ class CalendarPopup : public QCalendarWidget {
 
   QWidget* owner_;
 };
+
+}  // namespace widgets

@@ -10,6 +10,8 @@
 #include "app/widgets/accessibility.h"
 #include "app/widgets/calendarpopup.h"
 
+namespace widgets {
+
 namespace {
 
 using Section = DateField::Section;
@@ -342,3 +344,5 @@ QStyleOptionComboBox DateField::comboOption() const {
 }
 
 QDate DateField::bounded(QDate date) const { return std::clamp(date, minimum_, maximum_); }
+
+}  // namespace widgets

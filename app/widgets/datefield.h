@@ -6,8 +6,11 @@
 #include <QAbstractSpinBox>
 #include <QDate>
 
-class CalendarPopup;
 class QStyleOptionComboBox;
+
+namespace widgets {
+
+class CalendarPopup;
 
 // The text has three sections, day, month and year, between fixed
 // separators. Typing overwrites the digits one by one and moves on to the
@@ -100,3 +103,5 @@ class DateField : public QAbstractSpinBox {
   QDate maximum_;
   CalendarPopup* calendar_ = nullptr;  // made when first opened
 };
+
+}  // namespace widgets

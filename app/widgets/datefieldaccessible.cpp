@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+namespace widgets {
+
 DateFieldAccessible::DateFieldAccessible(QWidget* field)
     : QAccessibleWidget(field, QAccessible::SpinBox) {}
 
@@ -74,3 +76,5 @@ QString DateFieldAccessible::attributes(int /*offset*/, int* startOffset, int* e
 QLineEdit* DateFieldAccessible::editor() const {
   return widget()->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
 }
+
+}  // namespace widgets

@@ -7,6 +7,8 @@
 
 class QLineEdit;
 
+namespace widgets {
+
 class DateFieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit DateFieldAccessible(QWidget* field);
@@ -39,3 +41,5 @@ class DateFieldAccessible : public QAccessibleWidget, public QAccessibleTextInte
  private:
   QLineEdit* editor() const;
 };
+
+}  // namespace widgets

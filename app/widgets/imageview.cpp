@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace widgets {
+
 namespace {
 // Half the side of the square around the pointer within which a tooltip
 // stays, widget pixels.
@@ -220,3 +222,5 @@ void ImageView::paintEvent(QPaintEvent*) {
   // only the few pixels it reached are copied.
   painter.drawImage(shownCorner(pixels, dpr), shown_);
 }
+
+}  // namespace widgets

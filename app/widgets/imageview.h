@@ -10,6 +10,8 @@
 
 #include "app/widgets/smoothreduction.h"
 
+namespace widgets {
+
 // The picture is held at its own pixel size; whoever draws on it paints in
 // picture pixels, never dealing with the display scale. The widget paints no
 // background of its own.
@@ -92,3 +94,5 @@ class ImageView : public QWidget {
   QImage shown_;                              // bitmap_ reduced to device pixels; null when stale
   std::optional<SmoothReduction> reduction_;  // how shown_ follows a change, if it can
 };
+
+}  // namespace widgets

@@ -7,6 +7,8 @@
 
 #include "app/widgets/accessibility.h"
 
+namespace widgets {
+
 namespace {
 
 // Design units, one per pixel at the natural size. A dot is kDotSize across
@@ -171,3 +173,5 @@ void MatrixLabel::paintEvent(QPaintEvent*) {
     }
   }
 }
+
+}  // namespace widgets

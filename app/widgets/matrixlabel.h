@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace widgets {
+
 // Letters show as capitals; each character of the text takes one cell, and
 // characters beyond the 17th are not shown. Its natural size is 280 × 30;
 // a widget of another size shows the same layout scaled uniformly to fit,
@@ -44,3 +46,5 @@ class MatrixLabel : public QWidget {
 
   QString text_;
 };
+
+}  // namespace widgets

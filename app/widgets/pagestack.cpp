@@ -4,6 +4,8 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 
+namespace widgets {
+
 namespace {
 
 // About a quarter of a second reads as a slide without holding the user up.
@@ -91,3 +93,5 @@ void PageStack::endSlide(bool reachedTarget) {
   arriving_ = nullptr;
   emit slidingChanged(false);
 }
+
+}  // namespace widgets

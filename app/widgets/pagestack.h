@@ -6,6 +6,8 @@
 
 class QParallelAnimationGroup;
 
+namespace widgets {
+
 // Pages are added with addWidget(); a page's caption is its windowTitle.
 // slideTo() moves the real page widgets side by side and makes the target
 // current when the slide ends: currentChanged(int) is emitted then, with
@@ -48,3 +50,5 @@ class PageStack : public QStackedWidget {
   QPointer<QWidget> arriving_;
   bool switching_ = false;  // true while endSlide makes the target current
 };
+
+}  // namespace widgets

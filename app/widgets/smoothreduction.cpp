@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+namespace widgets {
+
 namespace {
 
 // Fixed-point precision: a span's weights add up to 1 << kWeightBits; the
@@ -155,3 +157,5 @@ void SmoothReduction::reduceInto(const QImage& picture, QImage& result, const QR
     }
   }
 }
+
+}  // namespace widgets

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace widgets {
+
 // The reduction QImage::scaled(size, Qt::IgnoreAspectRatio,
 // Qt::SmoothTransformation) makes of an opaque picture (QImage::Format_RGB32)
 // when it shrinks on both axes, computed with the same integer arithmetic, so
@@ -70,3 +72,5 @@ class SmoothReduction {
   Axis x_;
   Axis y_;
 };
+
+}  // namespace widgets

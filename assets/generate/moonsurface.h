@@ -11,7 +11,7 @@ namespace pictures {
 
 // Points are unit vectors in the moon's own frame as seen from the earth:
 // x toward the right limb (Mare Crisium), y toward the north pole at the top,
-// z toward the observer. sphereDirection(longitude, latitude) gives the point
+// z toward the observer. SphereDirection(longitude, latitude) gives the point
 // of a selenographic longitude (east positive, toward +x) and latitude.
 class MoonSurface {
  public:

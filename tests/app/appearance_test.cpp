@@ -19,7 +19,11 @@
 #include "app/widgets/datefield.h"
 #include "app/widgets/pagestack.h"
 #include "tests/app/text_ink.h"
+#include "tests/app/window_driver.h"
 #include "tools/screenshot/dark_palette.h"
+
+using widgets::DateField;
+using widgets::PageStack;
 
 namespace {
 
@@ -37,34 +41,21 @@ struct Moment {
 
 }  // namespace
 
-class AppearanceTest : public QObject {
+class AppearanceTest : public windowtest::WindowDriver {
   Q_OBJECT
 
  private:
   QPalette light_;  // the desktop palette this test starts with
-  std::unique_ptr<THeaderFooterwithNavigation> form_;
-
-  template <class T>
-  T* control(const char* name) const {
-    T* found = form_->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) qFatal("no control %s", name);
-    return found;
-  }
-  void click(const char* button) { control<QAbstractButton>(button)->click(); }
   void open(const QString& style, const QPalette& palette) {
     QApplication::setStyle(QStyleFactory::create(style));
     QApplication::setPalette(palette);
-    form_ = std::make_unique<THeaderFooterwithNavigation>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form = std::make_unique<THeaderFooterwithNavigation>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
   }
+  // Fills every read-out and chart: a calculation and its day arc.
   void calculate(const Moment& m) {
-    control<DateField>("DateEdit1")->setDate(m.date);
-    control<QTimeEdit>("TimeEdit1")->setTime(m.time);
-    click("SystimeBtn");
-    auto* cities = control<QComboBox>("Ortcobox");
-    cities->setCurrentIndex(cities->findText(m.city));
-    click("BerechBtn");
+    WindowDriver::calculate(m.date, m.time, m.city);
     click("Tbsonne");
   }
   void showPage(int page) {
@@ -96,7 +87,7 @@ void AppearanceTest::initTestCase() {
 }
 
 void AppearanceTest::cleanup() {
-  form_.reset();
+  form.reset();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(light_);
 }
@@ -121,7 +112,7 @@ QStringList AppearanceTest::misread(const QString& where) const {
                       .arg(ink.colour.name(), ink.background.name());
     }
   };
-  for (QWidget* widget : form_->findChildren<QWidget*>()) {
+  for (QWidget* widget : form->findChildren<QWidget*>()) {
     // WCAG asks no contrast of a control that is switched off ("Back" on
     // the first page), and its look is the style's, dimmed on purpose.
     if (!widget->isVisible() || !widget->isEnabled() || !textink::HasText(widget)) continue;
@@ -190,8 +181,8 @@ void AppearanceTest::focusFrameStaysVisible_data() {
 void AppearanceTest::focusFrameStaysVisible() {
   QFETCH(bool, dark);
   open(QStringLiteral("Fusion"), dark ? screenshot::DarkDesktopPalette() : light_);
-  form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
   showPage(0);
   QLineEdit* field = control<QLineEdit>("JDEdt");
   const QImage without = textink::Grab(field);

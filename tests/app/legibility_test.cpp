@@ -17,28 +17,18 @@
 #include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
 #include "app/widgets/pagestack.h"
+#include "tests/app/window_driver.h"
 
-class LegibilityTest : public QObject {
+using widgets::AnalogClock;
+using widgets::DateField;
+using widgets::ImageView;
+using widgets::MatrixLabel;
+using widgets::PageStack;
+
+class LegibilityTest : public windowtest::WindowDriver {
   Q_OBJECT
 
  private:
-  std::unique_ptr<THeaderFooterwithNavigation> form;
-
-  template <class T>
-  T* control(const QString& name) const {
-    T* found = form->findChild<T*>(name);
-    if (found == nullptr) qFatal("no control %s", qPrintable(name));
-    return found;
-  }
-  void click(const char* button) { control<QPushButton>(QLatin1String(button))->click(); }
-  void calculate(QDate date, QTime time, const QString& city) {
-    control<DateField>(QStringLiteral("DateEdit1"))->setDate(date);
-    control<QTimeEdit>(QStringLiteral("TimeEdit1"))->setTime(time);
-    click("SystimeBtn");
-    QComboBox* cities = control<QComboBox>(QStringLiteral("Ortcobox"));
-    cities->setCurrentIndex(cities->findText(city));
-    click("BerechBtn");
-  }
   // The tooltip a chart shows with the pointer at a point of its picture,
   // moved by an offset in screen pixels.
   QString hover(const QString& chart, QPointF picturePoint, QPointF offset = {}) const {

@@ -21,6 +21,11 @@
 #include "app/widgets/pagestack.h"
 #include "geometry/charts.h"
 
+using widgets::DateField;
+using widgets::ImageView;
+using widgets::MatrixLabel;
+using widgets::PageStack;
+
 namespace {
 
 constexpr unsigned kSeed = 20261215;

@@ -27,40 +27,24 @@
 #include "charts/mondring.h"
 #include "geometry/charts.h"
 #include "observation/orte.h"
+#include "tests/app/window_driver.h"
 
-class TBTest : public QObject {
+using widgets::DateField;
+using widgets::ImageView;
+using widgets::MatrixLabel;
+using widgets::PageStack;
+
+class TBTest : public windowtest::WindowDriver {
   Q_OBJECT
 
  private:
-  std::unique_ptr<THeaderFooterwithNavigation> form;
-
-  template <class T>
-  T* control(const char* name) const {
-    T* found = form->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) {
-      qFatal("no control %s", name);
-    }
-    return found;
-  }
   QString text(const char* edit) const { return control<QLineEdit>(edit)->text(); }
-  void click(const char* button) { control<QAbstractButton>(button)->click(); }
   PageStack* pages() const { return control<PageStack>("TabControl1"); }
   void waitForPage(int index) {
     QTRY_COMPARE(pages()->currentIndex(), index);
     QTRY_VERIFY(!pages()->isSliding());
   }
   QImage bitmap(const char* image) const { return control<ImageView>(image)->bitmap(); }
-  // Runs one calculation for a moment and city, as the user does.
-  void calculate(QDate date, QTime time, int city = 0) {
-    capture(date, time);
-    control<QComboBox>("Ortcobox")->setCurrentIndex(city);
-    click("BerechBtn");
-  }
-  void capture(QDate date, QTime time) {
-    control<DateField>("DateEdit1")->setDate(date);
-    control<QTimeEdit>("TimeEdit1")->setTime(time);
-    click("SystimeBtn");
-  }
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }

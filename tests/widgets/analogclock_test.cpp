@@ -6,6 +6,8 @@
 #include "app/widgets/analogclock.h"
 #include "tests/widgets/pixels.h"
 
+using widgets::AnalogClock;
+
 using widgettest::Argb;
 using widgettest::GrabImage;
 using widgettest::PixelAt;

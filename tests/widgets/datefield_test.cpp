@@ -14,6 +14,8 @@
 
 #include "app/widgets/datefield.h"
 
+using widgets::DateField;
+
 namespace {
 
 using Section = DateField::Section;

@@ -10,6 +10,8 @@
 #include "app/widgets/imageview.h"
 #include "tests/widgets/pixels.h"
 
+using widgets::ImageView;
+
 using widgettest::Argb;
 using widgettest::GrabImage;
 using widgettest::PixelAt;

@@ -6,6 +6,8 @@
 #include "app/widgets/matrixlabel.h"
 #include "tests/widgets/pixels.h"
 
+using widgets::MatrixLabel;
+
 using widgettest::Argb;
 using widgettest::GrabImage;
 using widgettest::PixelAt;

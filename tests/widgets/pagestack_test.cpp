@@ -5,6 +5,8 @@
 
 #include "app/widgets/pagestack.h"
 
+using widgets::PageStack;
+
 namespace {
 
 constexpr int kPages = 3;

@@ -5,6 +5,8 @@
 
 #include "app/widgets/smoothreduction.h"
 
+using widgets::SmoothReduction;
+
 namespace {
 
 // Noise: every pixel a different colour, so that any weight or rounding

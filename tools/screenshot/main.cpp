@@ -24,6 +24,8 @@
 #include "app/windowlook.h"
 #include "tools/screenshot/dark_palette.h"
 
+using widgets::AnalogClock;
+
 namespace {
 
 bool Save(QWidget& window, const QDir& folder, const QString& name) {

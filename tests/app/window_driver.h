@@ -1,0 +1,62 @@
+// The main window driven by its controls' object names, as a user drives it:
+// the base of the window tests. A test makes the window (`form`) and then
+// finds controls, clicks buttons, captures a moment and calculates through
+// these helpers, so that every window test drives the window alike.
+#pragma once
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QTime>
+#include <QTimeEdit>
+#include <QtGlobal>
+#include <memory>
+
+#include "app/TB.h"
+#include "app/widgets/datefield.h"
+
+namespace windowtest {
+
+class WindowDriver : public QObject {
+ protected:
+  // The window under test; each test case makes its own.
+  std::unique_ptr<THeaderFooterwithNavigation> form;
+
+  // The control of that object name; a missing one ends the test run, as
+  // every name here is fixed by the layout.
+  template <class T>
+  T* control(const QString& name) const {
+    T* found = form->findChild<T*>(name);
+    if (found == nullptr) qFatal("no control %s", qPrintable(name));
+    return found;
+  }
+  template <class T>
+  T* control(const char* name) const {
+    return control<T>(QString::fromLatin1(name));
+  }
+
+  void click(const char* button) const { control<QAbstractButton>(button)->click(); }
+
+  // Sets the date and time fields and presses "Zeitübernahme".
+  void capture(QDate date, QTime time) const {
+    control<widgets::DateField>("DateEdit1")->setDate(date);
+    control<QTimeEdit>("TimeEdit1")->setTime(time);
+    click("SystimeBtn");
+  }
+
+  // Captures a moment, chooses a city by its place in the list or by its
+  // name, and presses "Berechne".
+  void calculate(QDate date, QTime time, int city = 0) const {
+    capture(date, time);
+    control<QComboBox>("Ortcobox")->setCurrentIndex(city);
+    click("BerechBtn");
+  }
+  void calculate(QDate date, QTime time, const QString& city) const {
+    auto* cities = control<QComboBox>("Ortcobox");
+    calculate(date, time, cities->findText(city));
+  }
+};
+
+}  // namespace windowtest
