@@ -35,7 +35,7 @@ template <class Texte>
 class SpaeteTexte {
  public:
   explicit SpaeteTexte(std::function<Texte()> schreiben) : schreiben_(std::move(schreiben)) {}
-  const Texte& texte() {
+  const Texte& Geschrieben() {
     if (!texte_) {
       texte_ = std::make_unique<Texte>(schreiben_());
       schreiben_ = nullptr;
@@ -54,8 +54,8 @@ charts::Markerliste::Worte WorteAus(std::function<Texte()> schreiben,
                                     std::function<std::string(const Texte&, int)> zeile,
                                     std::function<std::string(const Texte&)> herkunft) {
   auto texte = std::make_shared<SpaeteTexte<Texte>>(std::move(schreiben));
-  return {.zeile = [texte, zeile](int n) { return Text(zeile(texte->texte(), n)); },
-          .herkunft = [texte, herkunft] { return Text(herkunft(texte->texte())); }};
+  return {.zeile = [texte, zeile](int n) { return Text(zeile(texte->Geschrieben(), n)); },
+          .herkunft = [texte, herkunft] { return Text(herkunft(texte->Geschrieben())); }};
 }
 
 // The start time of day keeps its milliseconds, which the stored layout's

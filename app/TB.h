@@ -53,7 +53,9 @@ class THeaderFooterwithNavigation : public QWidget {
   // "Berechne": the whole calculation for the captured moment and chosen city.
   void BerechBtnClick();
   // Marks the earth, the sun and the moon on the sky dial.
-  //   Ras, Ram  right ascension of sun and moon, hours;  h  not used
+  //   Ras, Ram  right ascension of sun and moon, hours
+  //   h         not used: the signature the slot has always had
+  //             (docs/ARCHITECTURE.md, "Kept quirks")
   void zeichnenTK(double Ras, double Ram, double h);
   // "KS neu" on the first page: restores the unmarked sky dial.
   void KSneuBtnClick();

@@ -50,21 +50,21 @@ class Window {
     window_->findChild<QStackedWidget*>(QStringLiteral("TabControl1"))->setCurrentIndex(page);
     window_->show();
     QApplication::processEvents();
-    capture(0);
-    button("BerechBtn")->click();
-    button("Tbsonne")->click();
+    Capture(0);
+    Button("BerechBtn")->click();
+    Button("Tbsonne")->click();
     QApplication::processEvents();
   }
 
-  QPushButton* button(const char* name) const {
+  QPushButton* Button(const char* name) const {
     return window_->findChild<QPushButton*>(QString::fromLatin1(name));
   }
-  QWidget& widget() const { return *window_; }
+  QWidget& Widget() const { return *window_; }
 
   // Captures the n-th of a series of moments: a day and 54 min 49 s apart,
   // so every read-out and marker differs from the last, in a city of the
   // list in turn.
-  void capture(int n) const {
+  void Capture(int n) const {
     constexpr int kStepSeconds = 3289;
     const QDateTime moment =
         QDateTime(QDate(2018, 5, 5), QTime(21, 2, 52)).addDays(n).addSecs(qint64{n} * kStepSeconds);
@@ -72,7 +72,7 @@ class Window {
     window_->findChild<QTimeEdit*>(QStringLiteral("TimeEdit1"))->setTime(moment.time());
     auto* cities = window_->findChild<QComboBox*>(QStringLiteral("Ortcobox"));
     cities->setCurrentIndex(1 + n % (cities->count() - 1));
-    button("SystimeBtn")->click();
+    Button("SystimeBtn")->click();
   }
 
  private:
@@ -84,7 +84,7 @@ class Window {
 // one, captured beforehand outside the measurement (args 1).
 void ClickRatio(benchmark::State& state, const char* name, int page) {
   Window window(page);
-  QPushButton* clicked = window.button(name);
+  QPushButton* clicked = window.Button(name);
   const bool newMoment = state.range(0) != 0;
   const bool dayArc = page == 1;
   std::vector<double> clicks, paints, together, repaints;
@@ -92,8 +92,8 @@ void ClickRatio(benchmark::State& state, const char* name, int page) {
   for (auto _ : state) {
     if (newMoment) {
       state.PauseTiming();
-      window.capture(++n);
-      if (dayArc) window.button("BerechBtn")->click();
+      window.Capture(++n);
+      if (dayArc) window.Button("BerechBtn")->click();
       QApplication::processEvents();
       state.ResumeTiming();
     }
@@ -104,7 +104,7 @@ void ClickRatio(benchmark::State& state, const char* name, int page) {
     QApplication::processEvents();
     const double paint = Microseconds(timer) - click;
     timer.restart();
-    window.widget().repaint();
+    window.Widget().repaint();
     const double repaint = Microseconds(timer);
     clicks.push_back(click);
     paints.push_back(paint);
@@ -152,21 +152,21 @@ void LongSession(benchmark::State& state, const char* name, int page,
   constexpr int kWindow = 1000;
   for (auto _ : state) {
     Window window(page);
-    QPushButton* clicked = window.button(name);
+    QPushButton* clicked = window.Button(name);
     const bool dayArc = page == 1;
     std::vector<double> times;
     times.reserve(kClicks);
     std::vector<double> kept;  // heap the shown markers hold, per click, round by round
     const auto clearCharts = [&window, clear] {
-      for (const char* button : clear) window.button(button)->click();
+      for (const char* button : clear) window.Button(button)->click();
       QApplication::processEvents();
     };
     clearCharts();
     double cleared = HeapBytes();
     double afterFirstRound = 0.0;
     for (int n = 1; n <= kClicks; ++n) {
-      window.capture(n);
-      if (dayArc) window.button("BerechBtn")->click();
+      window.Capture(n);
+      if (dayArc) window.Button("BerechBtn")->click();
       QApplication::processEvents();
       QElapsedTimer timer;
       timer.start();

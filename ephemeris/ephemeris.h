@@ -40,9 +40,11 @@ struct Datum {
 //           its 0h
 Datum KalenderDatum(double mjd);
 
-// Local mean sidereal time (IAU 1982 GMST polynomial).
+// Local mean sidereal time (IAU 1982 GMST polynomial). The longitude is
+// subtracted although it is east-positive, as the program has always
+// reckoned (docs/ARCHITECTURE.md, "Kept quirks").
 //   mjd        Modified Julian Date, days
-//   longitude  degrees, subtracted as longitude/15 hours
+//   longitude  degrees, east positive, subtracted as longitude/15 hours
 //   return     hours, in [0, 24) (exactly 24.0 in one rounding case)
 double LokSternzeit(double mjd, double longitude);
 

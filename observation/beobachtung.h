@@ -22,13 +22,16 @@ struct Beobachtung {
   double MJD = 0.0;          // Modified Julian Date, days
   double LST = 0.0;          // local sidereal time, hours
   double LetzteHoehe = 0.0;  // altitude of the last altitude call, degrees (the moon's)
-  std::int32_t MarkX = 0;    // centre of the last marker drawn, picture pixels
+  // Centre of the last marker drawn, picture pixels: written by the charts
+  // (the dial's sun, then its moon, then the ring's marker), read by no
+  // calculation (docs/ARCHITECTURE.md, "Kept quirks").
+  std::int32_t MarkX = 0;
   std::int32_t MarkY = 0;
   std::uint16_t Stunde = 0;  // captured time of day
   std::uint16_t Minute = 0;
   std::uint16_t Sekunde = 0;
-  std::uint16_t MSek = 0;
-  std::uint16_t Tag = 0;  // captured date, reckoned Julian up to 1582-10-04, Gregorian after
+  std::uint16_t MSek = 0;  // kept, read by no calculation (docs/ARCHITECTURE.md, "Kept quirks")
+  std::uint16_t Tag = 0;   // captured date, reckoned Julian up to 1582-10-04, Gregorian after
   std::uint16_t Monat = 0;
   std::uint16_t Jahr = 0;
   std::string OrtName;             // list item chosen at the last calculation, UTF-8

@@ -121,9 +121,9 @@ void ImageView::showChanged(const std::vector<QRect>& changed) {
   // them all, which costs less than a region of many small ones.
   QRect reachedAll;
   for (const QRect& rect : changed) {
-    const QRect reached = reduction_->reach(rect);
+    const QRect reached = reduction_->Reach(rect);
     if (reached.isEmpty()) continue;
-    reduction_->reduceInto(bitmap_, shown_, reached);
+    reduction_->ReduceInto(bitmap_, shown_, reached);
     reachedAll |= reached;
   }
   if (reachedAll.isEmpty()) return;

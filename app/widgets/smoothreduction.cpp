@@ -95,7 +95,7 @@ bool SmoothReduction::MakeAxis(int from, int to, Axis& axis) {
   return true;
 }
 
-std::pair<int, int> SmoothReduction::Reach(const Axis& axis, int lo, int hi) {
+std::pair<int, int> SmoothReduction::AxisReach(const Axis& axis, int lo, int hi) {
   // Spans advance with the result pixel, so those that overlap lo..hi form
   // one run: from the first that ends at or after lo, while they start at or
   // before hi.
@@ -106,21 +106,21 @@ std::pair<int, int> SmoothReduction::Reach(const Axis& axis, int lo, int hi) {
   return {static_cast<int>(begin - axis.spans.begin()), static_cast<int>(end - axis.spans.begin())};
 }
 
-QRect SmoothReduction::reach(const QRect& changed) const {
-  const QRect inside = changed & QRect(QPoint(0, 0), from());
+QRect SmoothReduction::Reach(const QRect& changed) const {
+  const QRect inside = changed & QRect(QPoint(0, 0), From());
   if (inside.isEmpty()) return {};
-  const auto [x0, x1] = Reach(x_, inside.left(), inside.right());
-  const auto [y0, y1] = Reach(y_, inside.top(), inside.bottom());
-  return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)).normalized() & QRect(QPoint(0, 0), to());
+  const auto [x0, x1] = AxisReach(x_, inside.left(), inside.right());
+  const auto [y0, y1] = AxisReach(y_, inside.top(), inside.bottom());
+  return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)).normalized() & QRect(QPoint(0, 0), To());
 }
 
-QImage SmoothReduction::reduce(const QImage& picture) const {
-  QImage result(to(), QImage::Format_RGB32);
-  reduceInto(picture, result, result.rect());
+QImage SmoothReduction::Reduce(const QImage& picture) const {
+  QImage result(To(), QImage::Format_RGB32);
+  ReduceInto(picture, result, result.rect());
   return result;
 }
 
-void SmoothReduction::reduceInto(const QImage& picture, QImage& result, const QRect& target) const {
+void SmoothReduction::ReduceInto(const QImage& picture, QImage& result, const QRect& target) const {
   const QRect area = target & result.rect();
   if (area.isEmpty()) return;
   const int width = area.width();

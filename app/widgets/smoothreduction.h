@@ -31,21 +31,21 @@ class SmoothReduction {
   // inside the picture; nothing otherwise.
   static std::optional<SmoothReduction> For(const QImage& picture, QSize size);
 
-  QSize from() const { return {x_.sourceLength, y_.sourceLength}; }
-  QSize to() const {
+  QSize From() const { return {x_.sourceLength, y_.sourceLength}; }
+  QSize To() const {
     return {static_cast<int>(x_.spans.size()), static_cast<int>(y_.spans.size())};
   }
 
   // The rectangle of result pixels whose footprints take in any picture pixel
   // of `changed` (picture pixels); empty when none does.
-  QRect reach(const QRect& changed) const;
+  QRect Reach(const QRect& changed) const;
 
   // The whole result, as QImage::scaled gives it.
-  QImage reduce(const QImage& picture) const;
+  QImage Reduce(const QImage& picture) const;
 
   // Computes the result pixels inside `target` from `picture` into `result`,
-  // which has the size to() and format QImage::Format_RGB32.
-  void reduceInto(const QImage& picture, QImage& result, const QRect& target) const;
+  // which has the size To() and format QImage::Format_RGB32.
+  void ReduceInto(const QImage& picture, QImage& result, const QRect& target) const;
 
  private:
   // The footprint of one result pixel along one axis: picture pixels first to
@@ -67,7 +67,7 @@ class SmoothReduction {
   static bool MakeAxis(int from, int to, Axis& axis);
   // The result pixels along an axis whose spans take in picture pixels
   // lo to hi, as a first and one-past-last index.
-  static std::pair<int, int> Reach(const Axis& axis, int lo, int hi);
+  static std::pair<int, int> AxisReach(const Axis& axis, int lo, int hi);
 
   Axis x_;
   Axis y_;

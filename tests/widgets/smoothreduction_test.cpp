@@ -70,7 +70,7 @@ void SmoothReductionTest::sameAsQt() {
   const QImage image = Noise(picture, 7);
   const std::optional<SmoothReduction> reduction = SmoothReduction::For(image, shown);
   QVERIFY(reduction.has_value());
-  QCOMPARE(reduction->reduce(image), QtReduction(image, shown));
+  QCOMPARE(reduction->Reduce(image), QtReduction(image, shown));
 }
 
 // Every width the dial can shrink to, so that every step and weight the
@@ -81,7 +81,7 @@ void SmoothReductionTest::everyWidthOfTheDial() {
     const QSize shown(width, 2);
     const std::optional<SmoothReduction> reduction = SmoothReduction::For(image, shown);
     QVERIFY(reduction.has_value());
-    QVERIFY2(reduction->reduce(image) == QtReduction(image, shown),
+    QVERIFY2(reduction->Reduce(image) == QtReduction(image, shown),
              qPrintable(QStringLiteral("width %1").arg(width)));
   }
 }
@@ -94,7 +94,7 @@ void SmoothReductionTest::partsComputedAloneMatchTheWhole() {
   const QSize shown(250, 250);
   const std::optional<SmoothReduction> reduction = SmoothReduction::For(unpainted, shown);
   QVERIFY(reduction.has_value());
-  const QImage before = reduction->reduce(unpainted);
+  const QImage before = reduction->Reduce(unpainted);
   QRandomGenerator random(5);
   for (int round = 0; round < 50; ++round) {
     // A few pixels painted over, some of them past the picture's edges.
@@ -107,8 +107,8 @@ void SmoothReductionTest::partsComputedAloneMatchTheWhole() {
       }
     }
     QImage result = before;
-    const QRect reach = reduction->reach(changed);
-    reduction->reduceInto(picture, result, reach);
+    const QRect reach = reduction->Reach(changed);
+    reduction->ReduceInto(picture, result, reach);
     QCOMPARE(result, QtReduction(picture, shown));
     for (int y = 0; y < result.height(); ++y) {
       for (int x = 0; x < result.width(); ++x) {
