@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "charts/marker.h"
+#include "charts/stempel.h"
 #include "geometry/charts.h"
 
 namespace charts {
@@ -22,6 +23,9 @@ constexpr int kEarthBottom = geo::kCentre + geo::kEarthRadius;
 constexpr QRectF kLabelRect{geo::kLabelLeft, geo::kLabelTop, geo::kLabelRight - geo::kLabelLeft,
                             geo::kLabelBottom - geo::kLabelTop};
 constexpr int kLabelPixelSize = 16;  // as large as the label rectangle allows
+// Pixels around the label's rectangle that its word may reach: it is a
+// little wider than the rectangle, and its edges are smoothed.
+constexpr int kLabelRoom = 8;
 
 // Point at `radius` around the dial centre for a right ascension, each
 // coordinate cut toward zero.
@@ -44,16 +48,21 @@ std::vector<QRect> ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, s
 
   std::vector<QRect> painted{
       FillDisc(painter, kEarthLeft, kEarthTop, kEarthRight, kEarthBottom, kDarkBlue)};
+  // The label is painted with every calculation at the same place: a stamp
+  // of it, within room enough around its rectangle for the word to overhang.
   QFont font = painter.font();
   font.setPixelSize(kLabelPixelSize);
   font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(QColor::fromRgba(kDarkBlue));
-  QRectF label;
-  painter.drawText(kLabelRect, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("ERDE"),
-                   &label);
-  // The glyphs' smoothed edges may reach a pixel past the text's box.
-  painted.push_back(label.toAlignedRect().adjusted(-1, -1, 1, 1));
+  const QRect room =
+      kLabelRect.toAlignedRect().adjusted(-kLabelRoom, -kLabelRoom, kLabelRoom, kLabelRoom);
+  painted.push_back(Stempeln(painter, QStringLiteral("ERDE ") + font.key(), room,
+                             [font, corner = QPointF(room.topLeft())](QPainter& p) {
+                               p.setFont(font);
+                               p.setPen(QColor::fromRgba(kDarkBlue));
+                               p.drawText(kLabelRect.translated(-corner),
+                                          Qt::AlignCenter | Qt::TextSingleLine,
+                                          QStringLiteral("ERDE"));
+                             }));
 
   const QPoint sun = SonnenPunkt(ras);
   markX = sun.x();
