@@ -15,6 +15,7 @@
 #include "charts/marker.h"
 #include "charts/markerliste.h"
 #include "charts/mondring.h"
+#include "charts/stempel.h"
 #include "charts/tagbogen.h"
 #include "charts/urbild.h"
 #include "geometry/charts.h"
@@ -255,6 +256,48 @@ TEST(MarkerLookTest, StampedDiscsAreTheFilledDiscs) {
           }
         }
       }
+    }
+  }
+}
+
+// A stamp stands for painting only where it gives the same pixels: a shape
+// that blends twice over the same pixels (two overlapping translucent
+// squares) cannot be stamped and is painted anew, and either way the chart
+// gets what painting the shape there gives.
+TEST(MarkerLookTest, StampsOnlyWhereTheyGiveTheSamePixels) {
+  const auto overlapping = [](QPainter& p) {
+    p.fillRect(QRect(1, 1, 6, 6), QColor(200, 40, 40, 120));
+    p.fillRect(QRect(4, 4, 6, 6), QColor(40, 40, 200, 120));
+  };
+  const auto disc = [](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgba(kGoldenrod));
+    p.drawEllipse(QRectF(1, 1, 9, 7));
+  };
+  for (const auto& [name, shape] :
+       {std::pair{"overlapping squares", std::function<void(QPainter&)>(overlapping)},
+        std::pair{"odd disc", std::function<void(QPainter&)>(disc)}}) {
+    for (const QPoint at : {QPoint(3, 5), QPoint(20, 11), QPoint(3, 5)}) {
+      QImage stamped(40, 30, QImage::Format_RGB32);
+      for (int y = 0; y < stamped.height(); ++y)
+        for (int x = 0; x < stamped.width(); ++x)
+          stamped.setPixel(x, y,
+                           0xFF000000u | static_cast<QRgb>((x * 7919 + y * 104729) & 0xFFFFFF));
+      QImage painted = stamped.copy();
+      QRect touched;
+      {
+        QPainter p(&stamped);
+        p.setRenderHint(QPainter::Antialiasing);
+        touched = charts::Stempeln(p, QString::fromLatin1(name), QRect(at, QSize(12, 12)), shape);
+      }
+      {
+        QPainter p(&painted);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(at);
+        shape(p);
+      }
+      EXPECT_EQ(stamped, painted) << name << " at " << at.x() << ", " << at.y();
+      EXPECT_TRUE(QRect(at, QSize(12, 12)).contains(touched)) << name;
     }
   }
 }
