@@ -52,7 +52,8 @@ void ImageView::markPainted(const std::vector<QRect>& rects) {
   for (const QRect& rect : rects) {
     for (int row = rect.top() / kTile; row <= rect.bottom() / kTile; ++row) {
       for (int column = rect.left() / kTile; column <= rect.right() / kTile; ++column) {
-        paintedTiles_[static_cast<std::size_t>(row * columns + column)] = true;
+        paintedTiles_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                      static_cast<std::size_t>(column)] = true;
       }
     }
   }

@@ -128,14 +128,19 @@ void SmoothReduction::ReduceInto(const QImage& picture, QImage& result, const QR
   // once for every result column; neighbouring result rows share a row.
   const int firstRow = y_.spans[static_cast<std::size_t>(area.top())].first;
   const int lastRow = y_.spans[static_cast<std::size_t>(area.bottom())].last;
-  std::vector<Sum> rowSums(static_cast<std::size_t>((lastRow - firstRow + 1) * width));
+  const auto index = [width, firstRow](int row, int x) {
+    return static_cast<std::size_t>(row - firstRow) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(x);
+  };
+  std::vector<Sum> rowSums(index(lastRow + 1, 0));
   const uchar* pixels = picture.constBits();
   const qsizetype stride = picture.bytesPerLine();
   for (int row = firstRow; row <= lastRow; ++row) {
     const auto* in = reinterpret_cast<const QRgb*>(pixels + row * stride);
-    Sum* out = &rowSums[static_cast<std::size_t>((row - firstRow) * width)];
+    Sum* out = &rowSums[index(row, 0)];
     for (int x = 0; x < width; ++x) {
-      const Span& columns = x_.spans[static_cast<std::size_t>(area.left() + x)];
+      const Span& columns =
+          x_.spans[static_cast<std::size_t>(area.left()) + static_cast<std::size_t>(x)];
       const unsigned* weight = &x_.weights[static_cast<std::size_t>(columns.weight)];
       for (int column = columns.first; column <= columns.last; ++column, ++weight) {
         out[x].add(in[column], *weight);
@@ -151,7 +156,7 @@ void SmoothReduction::ReduceInto(const QImage& picture, QImage& result, const QR
       const unsigned* weight = &y_.weights[static_cast<std::size_t>(rows.weight)];
       Sum total;
       for (int row = rows.first; row <= rows.last; ++row, ++weight) {
-        total.addCut(rowSums[static_cast<std::size_t>((row - firstRow) * width + x)], *weight);
+        total.addCut(rowSums[index(row, x)], *weight);
       }
       out[x] = total.pixel();
     }
