@@ -56,7 +56,7 @@ class ImageViewAccessible : public QAccessibleWidget {
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Description) {
-      const QString described = static_cast<const ImageView*>(widget())->description();
+      QString described = static_cast<const ImageView*>(widget())->description();
       if (!described.isEmpty()) return described;
     }
     return QAccessibleWidget::text(t);

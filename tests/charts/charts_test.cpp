@@ -35,7 +35,7 @@ namespace scheibe = geometry::himmelsscheibe;
 namespace arc = geometry::tagbogen;
 
 // A group's words from fixed lines and origin.
-charts::Markerliste::Worte Worte(std::vector<const char*> zeilen, QString herkunft) {
+charts::Markerliste::Worte Worte(const std::vector<const char*>& zeilen, const QString& herkunft) {
   return {
       .zeile = [zeilen](int n) { return QString::fromUtf8(zeilen[static_cast<std::size_t>(n)]); },
       .herkunft = [herkunft] { return herkunft; }};
