@@ -6,7 +6,8 @@
 set -euo pipefail
 
 zenitrion_packages=(
-  cmake g++ make pkg-config
+  # dpkg-buildflags (dpkg-dev) gives the hardening flags of every build
+  cmake g++ make pkg-config dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
   libgl-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
