@@ -6,8 +6,9 @@
 set -euo pipefail
 
 zenitrion_packages=(
-  # dpkg-buildflags (dpkg-dev) gives the hardening flags of every build
-  cmake g++ make pkg-config dpkg-dev
+  # dpkg-buildflags (dpkg-dev) gives the hardening flags of every build, and
+  # git the date of the package (its last commit)
+  cmake g++ make pkg-config dpkg-dev git
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
   libgl-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
