@@ -25,16 +25,17 @@ trap 'rm -rf "$work"' EXIT
 jobs=$(nproc)
 
 # build_package NAME CLONE_DIR TZ LANG UMASK: clones HEAD into CLONE_DIR and
-# builds the release package there; the .deb is copied to $work/NAME.deb.
+# builds the release package there, both under the given TZ, LANG and umask;
+# the .deb is copied to $work/NAME.deb.
 build_package() {
   local name=$1 clone=$2 tz=$3 lang=$4 mask=$5
   mkdir -p "$(dirname "$clone")"
-  git clone --quiet --no-hardlinks "$project" "$clone"
   echo "check_reproducible: build $name in $clone (TZ=$tz LANG=$lang umask $mask)"
-  if ! (cd "$clone" && env -u SOURCE_DATE_EPOCH -u LC_ALL -u LANGUAGE TZ="$tz" LANG="$lang" \
-    bash -c "umask $mask && cmake --preset release && \
-             cmake --build build-release --parallel $jobs && \
-             cd build-release && cpack -G DEB") >"$work/$name.log" 2>&1; then
+  if ! env -u SOURCE_DATE_EPOCH -u LC_ALL -u LANGUAGE TZ="$tz" LANG="$lang" \
+    bash -c 'umask "$1" && git clone --quiet --no-hardlinks "$2" "$3" && cd "$3" &&
+             cmake --preset release && cmake --build build-release --parallel "$4" &&
+             cd build-release && cpack -G DEB' \
+    build "$mask" "$project" "$clone" "$jobs" >"$work/$name.log" 2>&1; then
     tail -n 40 "$work/$name.log" >&2
     echo "check_reproducible: build $name failed" >&2
     exit 1
@@ -56,7 +57,9 @@ first_difference() {
     diff <(ar t "$work/one.deb") <(ar t "$work/two.deb") || true
     return
   fi
-  for member in $(ar t "$work/one.deb"); do
+  # The data first: a file that differs there changes the control
+  # archive's md5sums too.
+  for member in $(ar t "$work/one.deb" | sort -r); do
     if cmp -s "$work/x-one/$member" "$work/x-two/$member"; then
       continue
     fi
@@ -68,7 +71,9 @@ first_difference() {
     list_two=$(tar --numeric-owner --full-time -tvf "$work/x-two/$member")
     if [[ $list_one != "$list_two" ]]; then
       echo "$member: the first entry that differs (order, mode, owner, size or time):"
-      diff <(echo "$list_one") <(echo "$list_two") | grep -m2 '^[<>]' || true
+      awk 'NR == FNR { one[FNR] = $0; next }
+           one[FNR] != $0 { print "  first build:  " one[FNR]; print "  second build: " $0; exit }' \
+        <(echo "$list_one") <(echo "$list_two")
       return
     fi
     for side in one two; do
@@ -77,7 +82,8 @@ first_difference() {
     done
     while read -r file; do
       if [[ -f $work/t-one/$file ]] && ! cmp -s "$work/t-one/$file" "$work/t-two/$file"; then
-        echo "$member: $file differs: $(cmp "$work/t-one/$file" "$work/t-two/$file" || true)"
+        echo "$member: $file differs, from $(cmp "$work/t-one/$file" "$work/t-two/$file" |
+          sed 's/.* differ: //' || true)"
         return
       fi
     done < <(tar -tf "$work/x-one/$member")
@@ -124,6 +130,6 @@ if [[ $(dpkg --print-architecture) == amd64 ]] &&
 fi
 mkdir -p "$work/tree"
 dpkg-deb -x "$work/one.deb" "$work/tree"
-echo "== hardening-check ${checks[*]} /usr/bin/zenitrion"
+echo "== hardening-check ${checks[*]:+${checks[*]} }/usr/bin/zenitrion"
 hardening-check "${checks[@]}" "$work/tree/usr/bin/zenitrion"
 echo "check_reproducible: passed in $(($(date +%s) - started)) s"
