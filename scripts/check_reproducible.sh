@@ -124,8 +124,8 @@ done
 # protection (BTI, PAC), which an x86-64 program cannot have; x86-64 has
 # control-flow protection instead, which it checks as well.
 checks=()
-if [[ $(dpkg --print-architecture) == amd64 ]] &&
-  hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+usage=$(hardening-check --help 2>&1 || true)
+if [[ $(dpkg --print-architecture) == amd64 && $usage == *--nobranchprotection* ]]; then
   checks+=(--nobranchprotection)
 fi
 mkdir -p "$work/tree"
