@@ -7,9 +7,9 @@
 # never uses -ffast-math or host-specific instruction sets (-march=native).
 # STRICT adds -Wconversion, for the numeric code, where a silent narrowing
 # would change a result. Outside the sanitizer builds every target is hardened
-# as Debian builds its own packages: stack protector, checked libc calls (they
-# need optimisation, so not in Debug builds), relocations made read-only and
-# bound at start-up. None of these changes floating-point code.
+# as Debian builds its own packages, with the flags dpkg-buildflags gives when
+# every hardening feature is on (below). None of these changes floating-point
+# code.
 #
 # ZENITRION_FUZZ is the fuzz build (clang only): every target gets the
 # sanitizers as with ZENITRION_SANITIZE, and the coverage instrumentation that
@@ -23,6 +23,71 @@ option(ZENITRION_FUZZ "Build the libFuzzer targets, everything instrumented for 
 if(ZENITRION_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "The fuzz build needs clang's libFuzzer: configure it with the preset "
                       "\"fuzz\" (clang++), not with ${CMAKE_CXX_COMPILER_ID}.")
+endif()
+
+# Debian's hardening: the flags dpkg-buildflags gives a package that asks for
+# every hardening feature (DEB_BUILD_MAINT_OPTIONS=hardening=+all), read at
+# configure time: stack protector, checked libc calls (_FORTIFY_SOURCE, which
+# needs optimisation, so not in Debug builds), format-string checks,
+# relocations made read-only and bound at start-up, and from dpkg 1.22
+# (Debian 13) stack clash and control-flow protection. Debian 12's dpkg 1.21
+# predates those two; where its flags lack them, they are added with the
+# options dpkg 1.22 uses (GCC 12 has both).
+# - The build type keeps its optimisation level and debug information (-O3
+#   in Release): the package defaults' -O2 and -g are left out.
+# - dpkg-buildflags runs in the source folder, so its -ffile-prefix-map makes
+#   source paths in the objects relative to it; the build folder is mapped
+#   too, wherever it is. No path of the build machine ends up in the program.
+# - x86-64: the linker marks a program as ready for indirect branch tracking
+#   and shadow stacks (IBT, SHSTK) only when every object in it is marked, and
+#   the C library's start-up files (Scrt1.o, crti.o, crtn.o) of Debian 12 and
+#   13 are not. Every object of ours is compiled with -fcf-protection
+#   (scripts/check_reproducible.sh checks every compile line), so the program
+#   is marked explicitly (-z ibt -z shstk). The C library of both releases is
+#   built without either feature and turns neither on at run time.
+# The sanitizer builds take none of these.
+set(ZENITRION_HARDENING_COMPILE_OPTIONS)
+set(ZENITRION_HARDENING_LINK_OPTIONS)
+if(NOT ZENITRION_SANITIZE AND NOT ZENITRION_FUZZ)
+  find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+  if(NOT DPKG_BUILDFLAGS)
+    message(FATAL_ERROR "dpkg-buildflags (Debian package dpkg-dev) gives the hardening flags; "
+                        "install it, or run ./test.sh, which installs what is missing.")
+  endif()
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+              ${DPKG_BUILDFLAGS} --get ${kind}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE flags
+      OUTPUT_STRIP_TRAILING_WHITESPACE
+      COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    set(dpkg_${kind} ${flags})
+  endforeach()
+  set(compile_flags ${dpkg_CPPFLAGS} ${dpkg_CXXFLAGS})
+  list(FILTER compile_flags EXCLUDE REGEX "^-(O.*|g.*)$")
+  if(NOT "-fstack-clash-protection" IN_LIST compile_flags)
+    list(APPEND compile_flags -fstack-clash-protection)
+  endif()
+  set(link_flags ${dpkg_LDFLAGS})
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+    if(NOT compile_flags MATCHES "(^|;)-fcf-protection")
+      list(APPEND compile_flags -fcf-protection)
+    endif()
+    list(APPEND link_flags -Wl,-z,ibt -Wl,-z,shstk)
+  endif()
+  list(APPEND compile_flags -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+  foreach(flag IN LISTS compile_flags)
+    if(flag MATCHES "^-[DU]_FORTIFY_SOURCE")
+      set(flag $<$<NOT:$<CONFIG:Debug>>:${flag}>)
+    endif()
+    list(APPEND ZENITRION_HARDENING_COMPILE_OPTIONS ${flag})
+  endforeach()
+  set(ZENITRION_HARDENING_LINK_OPTIONS ${link_flags})
+  list(JOIN compile_flags " " shown_compile)
+  list(JOIN link_flags " " shown_link)
+  message(STATUS "Hardening (dpkg-buildflags, hardening=+all): ${shown_compile}; linking: ${shown_link}")
 endif()
 
 function(zenitrion_settings target)
@@ -49,8 +114,7 @@ function(zenitrion_settings target)
       target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
     endif()
   else()
-    target_compile_options(${target} PRIVATE
-      -fstack-protector-strong $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
-    target_link_options(${target} PRIVATE -Wl,-z,relro -Wl,-z,now)
+    target_compile_options(${target} PRIVATE ${ZENITRION_HARDENING_COMPILE_OPTIONS})
+    target_link_options(${target} PRIVATE ${ZENITRION_HARDENING_LINK_OPTIONS})
   endif()
 endfunction()

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The README's test command with warnings as errors (./test.sh ci) and the
-# package check, on a fresh Debian 13 ("trixie"): Qt 6.8, GCC 14, CMake 3.31.
+# The README's test command with warnings as errors (./test.sh ci), the
+# package check and the reproducibility and hardening check
+# (scripts/check_reproducible.sh), on a fresh Debian 13 ("trixie"): Qt 6.8,
+# GCC 14, CMake 3.31, dpkg 1.22.
 #   scripts/debian13.sh
 # On a Debian 13 machine that is what .ci/run does on the machine itself, so
 # there is nothing more to do. Elsewhere (Debian 12) it makes a minimal
 # Debian 13 system with debootstrap, from the Debian mirror the machine's own
 # apt sources name, clones the project's committed state into it and runs
-# both there. The system and every mount in it are removed at the end, also
+# them there. The system and every mount in it are removed at the end, also
 # when a step fails. Needs root, debootstrap and git.
 set -euo pipefail
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -69,8 +71,9 @@ mount --make-rslave "$system/dev"
 cp /etc/resolv.conf "$system/etc/resolv.conf"
 
 git clone --quiet "$project" "$system/root/zenitrion"
-echo "debian13: ./test.sh ci and the package check in Debian 13"
+echo "debian13: ./test.sh ci, the package check and the reproducibility check in Debian 13"
 chroot "$system" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  bash -c 'cd /root/zenitrion && ./test.sh ci && scripts/check_package.sh build'
+  bash -c 'cd /root/zenitrion && ./test.sh ci && scripts/check_package.sh build &&
+           scripts/check_reproducible.sh'
 echo "debian13: passed"

@@ -6,13 +6,16 @@
 set -euo pipefail
 
 zenitrion_packages=(
-  cmake g++ make pkg-config
+  # dpkg-buildflags (dpkg-dev) gives the hardening flags of every build, and
+  # git the date of the package (its last commit)
+  cmake g++ make pkg-config dpkg-dev git
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
   libgl-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
   xvfb xauth
-  # formatting, static analysis, the package checks, and CI's fresh Debian 13
-  clang-format clang-tidy lintian appstream desktop-file-utils debootstrap
+  # formatting, static analysis, the package checks (hardening-check is in
+  # devscripts), and CI's fresh Debian 13
+  clang-format clang-tidy lintian appstream desktop-file-utils devscripts debootstrap
   # the end-to-end test: a session bus with the accessibility bus, AT-SPI and
   # Xlib for Debian's python3, X input events and screenshots; GNOME's dark
   # theme through Qt's GTK platform theme; a headless Wayland compositor and
