@@ -1,11 +1,9 @@
 # Build settings of every Zenitrion target, set per target with
 # zenitrion_settings(<target> [STRICT]).
 #
-# Every target: C++20, the usual warnings, and -ffp-contract=off. Results must
-# be bit-identical on every x86-64 machine, so the compiler may not fuse a
-# multiply and an add into one instruction; for the same reason the build
-# never uses -ffast-math or host-specific instruction sets (-march=native).
-# STRICT adds -Wconversion, for the numeric code, where a silent narrowing
+# Every target: C++20, the usual warnings, and -ffp-contract=off, never
+# -ffast-math or -march=native, so that every result is bit-identical on every
+# x86-64 machine (CONTRIBUTING.md, "Exact numbers", says why). STRICT adds -Wconversion, for the numeric code, where a silent narrowing
 # would change a result. Outside the sanitizer builds every target is hardened
 # as Debian builds its own packages, with the flags dpkg-buildflags gives when
 # every hardening feature is on (below). None of these changes floating-point
