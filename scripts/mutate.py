@@ -442,7 +442,11 @@ def check_docs(entries, unreadable):
                              f"{seen[e.key, e.ordinal]}): {e.text}"])
             continue
         seen[e.key, e.ordinal] = e.number
-        if any(e.matches(m) for m in mutants[e.path]):
+        matched = [m for m in mutants[e.path] if e.matches(m)]
+        if len(matched) > 1:
+            print(f"{DOCS}:{e.number}: names {len(matched)} mutants, on lines "
+                  + ", ".join(str(m.line) for m in matched) + " (with \"#1\", \"#2\", ... it names one)")
+        if matched:
             continue
         problem = [f"{DOCS}:{e.number}: matches no mutant of {e.path}: {e.text}"]
         # The same change elsewhere in the file, to re-key the entry by.
