@@ -15,6 +15,7 @@ source file is put back after each mutant, also on an error or Ctrl+C.
     scripts/mutate.py --sample 40 --seed 7     40 mutants drawn at random
     scripts/mutate.py --list                   the mutants, without running them
     scripts/mutate.py --names survivors.txt    the mutants named in a file, one a line
+    scripts/mutate.py --check-docs             docs/mutants.md against the source, no build
 
 Mutants (each on code outside comments, strings and preprocessor lines):
   arith   a binary + - * / (and += -= *= /=) swapped for its counterpart
@@ -30,14 +31,27 @@ Mutants (each on code outside comments, strings and preprocessor lines):
   negate  the condition of an if or while negated
   delete  a statement line deleted (not a declaration or a return)
 
-Each mutant has a stable name, "file:line:operator:before->after" (with "#2"
-for the second such change on the line, and so on); equivalent
-mutants, which cannot change any result, are listed in docs/mutants.md by that
-name and reported as such. The build folder (build-mutate/ unless named) is an
-optimised build with the project's own compiler settings, without benchmarks.
+Each mutant has a name for the run, "file:line:operator:before->after" (with
+"#2" for the second such change on the line, and so on), which --list prints
+and --names reads. docs/mutants.md lists the equivalent mutants, and a few
+kept on purpose, each with its reason; the script reports a listed survivor
+as "equivalent". There a mutant is named by a key that does not hold its line
+number: its file, its scope (the enclosing function, qualified by namespaces
+and classes: "charts::Markerliste::Hinzufuegen"; outside functions the class,
+the braced variable or the namespace), its operator and its line's code with
+the change marked, "x ⟦+ → -⟧ y", compared without whitespace. The scope is
+found by following the braces of the clang-formatted source: a brace opened
+directly in a namespace or class opens a namespace, a class, a function (its
+head has a parameter list) or a variable's initialiser. When one function
+holds the same line twice, an entry names the mutants on both, or with "#2"
+only the second; --list --entries prints the mutants in that form, and
+--check-docs fails naming every entry that matches no mutant of the source.
+The build folder (build-mutate/ unless named) is an optimised build with the
+project's own compiler settings, without benchmarks.
 """
 import argparse
 import concurrent.futures
+import difflib
 import json
 import os
 import random
@@ -50,9 +64,12 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = ["ephemeris", "observation", "charts"]
+DOCS = os.path.join("docs", "mutants.md")  # the mutants that no test should kill
 LABELS = "^(unit|widget)$"
 TEST_TIMEOUT = 120  # s per test: a mutant that loops for ever counts as killed
 
+OPERATORS = ["arith", "compare", "logic", "const", "zero", "bool", "incdec", "unary", "round",
+             "negate", "delete"]
 SWAPS = {
     "arith": [(" + ", " - "), (" - ", " + "), (" * ", " / "), (" / ", " * "),
               (" += ", " -= "), (" -= ", " += "), (" *= ", " /= "), (" /= ", " *= ")],
@@ -74,10 +91,14 @@ DECLARATION = re.compile(r"^\s*(?:[\w:<>,]+[\s*&]+)+\w+( = .*|\{.*\}|\(.*\))?;$"
 
 
 class Mutant:
-    def __init__(self, path, line, operator, before, after, text):
+    def __init__(self, path, line, operator, before, after, text, scope, marked):
         self.path, self.line, self.operator = path, line, operator
         self.before, self.after, self.text = before, after, text  # text: the mutated line
+        self.scope = scope  # the function (or class, variable, namespace) that holds it
+        self.marked = marked  # the line's code, the change marked: "x ⟦+ → -⟧ y"
         self.occurrence = 1  # the how-manieth same change on its line
+        self.ordinal = 1  # the how-manieth mutant of its file with the same key
+        self.alike = 1  # how many mutants of its file have that key
 
     @property
     def name(self):
@@ -86,25 +107,47 @@ class Mutant:
         name = f"{self.path}:{self.line}:{self.operator}:{before}->{after}"
         return name if self.occurrence == 1 else f"{name}#{self.occurrence}"
 
+    @property
+    def key(self):
+        """What names the mutant in docs/mutants.md, whatever line it is on."""
+        return (self.path, self.scope, self.operator, squeeze(self.marked))
+
+    @property
+    def entry(self):
+        """The mutant as an entry of docs/mutants.md, under its file's heading."""
+        ordinal = f" #{self.ordinal}" if self.alike > 1 else ""
+        return f"- `{self.scope}` {self.operator}: `{self.marked}`{ordinal}"
+
+
+def squeeze(code):
+    """Code without its whitespace, so that a line wrapped or indented anew
+    still reads the same."""
+    return re.sub(r"\s+", "", code)
+
 
 def code_part(line, in_comment):
-    """The line with comments and string and character literals blanked out
-    (same length), and whether a block comment runs on."""
+    """The line with comments and string and character literals blanked out,
+    the line with only its comments blanked out (both of the same length),
+    and whether a block comment runs on."""
     out = []
+    plain = []
     i = 0
     while i < len(line):
         if in_comment:
             end = line.find("*/", i)
             if end < 0:
                 out.append(" " * (len(line) - i))
-                return "".join(out), True
+                plain.append(" " * (len(line) - i))
+                return "".join(out), "".join(plain), True
             out.append(" " * (end + 2 - i))
+            plain.append(" " * (end + 2 - i))
             i = end + 2
             in_comment = False
             continue
         c = line[i]
         if line.startswith("//", i):
             out.append(" " * (len(line) - i))
+            plain.append(" " * (len(line) - i))
             break
         if line.startswith("/*", i):
             in_comment = True
@@ -114,11 +157,13 @@ def code_part(line, in_comment):
             while j < len(line) and line[j] != c:
                 j += 2 if line[j] == "\\" else 1
             out.append(c + " " * (min(j, len(line)) - i - 1) + (c if j < len(line) else ""))
+            plain.append(line[i:j + 1])
             i = j + 1
             continue
         out.append(c)
+        plain.append(c)
         i += 1
-    return "".join(out), in_comment
+    return "".join(out), "".join(plain), in_comment
 
 
 def nudge(literal):
@@ -131,14 +176,105 @@ def nudge(literal):
     return mantissa[:last] + new + mantissa[last + 1:] + (exponent or "")
 
 
-def track(braces, code):
-    """Follows the braces a line opens and closes."""
-    kind = "type" if re.search(r"\b(namespace|class|struct|enum|union)\b", code) else "code"
-    for c in code:
-        if c == "{":
-            braces.append(kind)
-        elif c == "}" and braces:
-            braces.pop()
+def without_template(header):
+    """A declaration without its leading "template <...>"."""
+    match = re.match(r"\s*template\s*<", header)
+    if not match:
+        return header
+    depth, i = 1, match.end()
+    while i < len(header) and depth:
+        depth += {"<": 1, ">": -1}.get(header[i], 0)
+        i += 1
+    return without_template(header[i:])
+
+
+def classify(header):
+    """What a brace opened outside any function opens, from the code before it
+    since the last declaration: ("namespace", name), ("type", name),
+    ("function", name as written) or ("init", the variable it initialises);
+    the name is None where there is none (an anonymous namespace)."""
+    h = re.sub(r"^\s*(?:(?:public|private|protected)\s*:)+", "", header)
+    h = without_template(h).strip()
+    match = re.match(r"(?:inline\s+)?namespace\b\s*([\w:]*)", h)
+    if match:
+        return "namespace", match.group(1) or None
+    if re.match(r'extern\s*"', h):
+        return "namespace", None
+    paren = h.find("(")
+    match = re.search(r"\b(?:class|struct|union|enum(?:\s+class|\s+struct)?)\b\s*(\w*)", h)
+    if match and (paren < 0 or match.start() < paren) and "=" not in h[:match.start()]:
+        return "type", match.group(1) or None
+    match = re.search(r"((?:[\w~]+::)*operator\s*(?:\(\)|[^\s(]+))\s*\(", h)
+    if match:
+        return "function", re.sub(r"\s+", "", match.group(1))
+    equals = h.find("=")
+    if paren >= 0 and (equals < 0 or equals > paren):
+        match = re.search(r"((?:\w+::)*~?\w+)\s*$", h[:paren])
+        return "function", match.group(1) if match else None
+    match = re.search(r"(\w+)\s*(?:\[[^\]]*\]\s*)*=", h) if equals >= 0 else \
+        re.search(r"(\w+)\s*$", h)
+    return "init", match.group(1) if match else None
+
+
+def scope_name(stack):
+    return "::".join(name for _, name in stack if name) or "::"
+
+
+def scan(lines):
+    """Per line: the code with comments and literals blanked, the code with
+    only comments blanked, the scope that holds the line, and whether the line
+    starts inside code (a function's body or a braced initialiser) rather than
+    directly in a namespace or a class.
+
+    The scope is the enclosing function, qualified by its named namespaces and
+    classes as "charts::Markerliste::Hinzufuegen" (a member defined outside
+    its class is named as written there, under its namespaces); outside
+    functions it is the class ("ephemeris::Datum"), the variable whose braced
+    initialiser holds the line ("observation::kOrte") or the namespace. A
+    lambda belongs to its function. The lines of a function's head (its
+    parameters) belong to the function. Code formatted by clang-format is
+    assumed: braces balanced on code lines, no macros that open or close one."""
+    rows = []
+    stack = []  # per open brace: (what it opened, its name or None)
+    header, header_line = "", None  # the declaration read so far outside functions
+    in_comment = False
+    for number, line in enumerate(lines):
+        code, plain, in_comment = code_part(line, in_comment)
+        inside = bool(stack) and stack[-1][0] not in ("namespace", "type")
+        scope = scope_name(stack)
+        if code.strip().startswith("#"):
+            rows.append([code, plain, scope, inside])
+            continue
+        opened = None  # the scope named by a function, type or variable this line opens
+        for c in code:
+            outside = not stack or stack[-1][0] in ("namespace", "type")
+            if c == "{" and outside and re.search(r"\)[\s\w]*:(?!:).*\w$", header.rstrip()):
+                stack.append(("member", None))  # a member's braced initialiser: "x_{x}"
+            elif c == "{":
+                kind, name = classify(header) if outside else ("block", None)
+                stack.append((kind, name))
+                if outside and kind != "namespace" and opened is None:
+                    opened = (scope_name(stack), header_line)
+                header, header_line = "", None
+            elif c == "}":
+                if stack and stack.pop()[0] == "member":
+                    header += "{}"  # the constructor's head goes on
+                    continue
+                header, header_line = "", None
+            elif outside and c == ";":
+                header, header_line = "", None
+            elif outside:
+                if header_line is None and not c.isspace():
+                    header_line = number
+                header += c
+        if not stack or stack[-1][0] in ("namespace", "type"):
+            header += " "
+        if opened:
+            scope, first = opened
+            for row in rows[first if first is not None else number:]:
+                row[2] = scope
+        rows.append([code, plain, scope, inside])
+    return rows
 
 
 def mutants_of(path):
@@ -146,19 +282,21 @@ def mutants_of(path):
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     found = []
-    in_comment = False
-    braces = []  # what each open brace opened: "type" (namespace, class, ...) or "code"
     previous = ";"  # the last code line, to tell a statement's first line from its others
-    for number, line in enumerate(lines, 1):
-        code, in_comment = code_part(line, in_comment)
+    for number, (line, (code, plain, scope, inside_function)) in enumerate(
+            zip(lines, scan(lines)), 1):
         stripped = code.strip()
         if not stripped or stripped.startswith("#") or "static_assert" in code:
-            track(braces, code)
             continue
 
         def add(operator, start, before, after):
             text = line[:start] + after + line[start + len(before):]
-            found.append(Mutant(rel, number, operator, before, after, text))
+            # The change marked in the code it makes, without the spaces around it.
+            first = start + len(before) - len(before.lstrip())
+            last = start + len(before.rstrip())
+            marked = (plain[:first] + "⟦" + before.strip() + " → " + after.strip() + "⟧"
+                      + plain[last:]).strip()
+            found.append(Mutant(rel, number, operator, before, after, text, scope, marked))
 
         for operator, swaps in SWAPS.items():
             for before, after in swaps:
@@ -187,25 +325,31 @@ def mutants_of(path):
             add("unary", start, code[start] + operand, operand)
         condition = CONDITION.search(code)
         if condition:
+            # The whole condition, negated: the line as it stands names it.
             start = condition.start(2)
             inner = line[start:condition.end(2)]
             found.append(Mutant(rel, number, "negate", inner, f"!({inner})",
-                                line[:start] + f"!({inner})" + line[condition.end(2):]))
-        inside_function = bool(braces) and braces[-1] == "code"
+                                line[:start] + f"!({inner})" + line[condition.end(2):],
+                                scope, plain.strip()))
         starts_statement = previous.endswith((";", "{", "}"))
         if (inside_function and starts_statement and stripped.endswith(";")
                 and not stripped.startswith(("return", "using "))
                 and not DECLARATION.match(code.rstrip()) and "{" not in stripped
                 and "}" not in stripped and not stripped.startswith(("case ", "default"))):
-            found.append(Mutant(rel, number, "delete", line, "", ""))
-        track(braces, code)
+            # The whole statement deleted: the line as it stands names it.
+            found.append(Mutant(rel, number, "delete", line, "", "", scope, plain.strip()))
         previous = stripped
-    # The same change twice on one line: the second is named with "#2", and so on.
-    seen = {}
+    # The same change twice on one line: the second is named with "#2", and so
+    # on. The same key twice in a file (the same change on two lines that read
+    # alike in one function): the second has ordinal 2, and so on.
+    seen, keys = {}, {}
     for m in found:
         seen[m.name] = seen.get(m.name, 0) + 1
-        if seen[m.name] > 1:
-            m.occurrence = seen[m.name]
+        m.occurrence = seen[m.name]
+        keys[m.key] = keys.get(m.key, 0) + 1
+        m.ordinal = keys[m.key]
+    for m in found:
+        m.alike = keys[m.key]
     return found
 
 
@@ -221,13 +365,112 @@ def sources(targets):
     return paths
 
 
-def equivalents():
-    """Names of the mutants docs/mutants.md lists as equivalent."""
-    path = os.path.join(ROOT, "docs", "mutants.md")
+class Entry:
+    """A mutant listed in docs/mutants.md: under the heading of its file, a
+    line "- `scope` operator: `code`", where the code is the source line it
+    changes with the change marked ("x ⟦+ → -⟧ y"; for delete and negate the
+    line as it stands), and "#2" after it when only the second mutant with
+    that key is meant."""
+
+    def __init__(self, number, text, path, scope, operator, code, ordinal):
+        self.number, self.text = number, text  # where it stands in the file
+        self.path, self.scope, self.operator, self.code = path, scope, operator, code
+        self.ordinal = ordinal  # None: every mutant with the key
+
+    @property
+    def key(self):
+        return (self.path, self.scope, self.operator, squeeze(self.code))
+
+    def matches(self, mutant):
+        return mutant.key == self.key and self.ordinal in (None, mutant.ordinal)
+
+
+ENTRY = re.compile(r"^- `([^`]+)` (\w+): `(.+)`(?: #(\d+))?$")
+FILE_HEADING = re.compile(r"^#+ (\S+\.(?:cpp|h))$")
+
+
+def read_docs():
+    """The entries of docs/mutants.md, and its lines under a file's heading
+    that start a list item but cannot be read as an entry."""
+    path = os.path.join(ROOT, DOCS)
+    entries, unreadable = [], []
     if not os.path.exists(path):
-        return set()
+        return entries, unreadable
     with open(path, encoding="utf-8") as f:
-        return set(re.findall(r"`([^`\s]+:\d+:\w+:[^`]*)`", f.read()))
+        lines = f.read().split("\n")
+    source = None  # the file whose heading the line is under
+    for number, text in enumerate(lines, 1):
+        text = text.rstrip()
+        if text.startswith("#"):
+            heading = FILE_HEADING.match(text)
+            source = heading.group(1) if heading else None
+            continue
+        if source is None or not text.startswith("- "):
+            continue
+        match = ENTRY.match(text)
+        if match and match.group(2) in OPERATORS:
+            ordinal = int(match.group(4)) if match.group(4) else None
+            entries.append(Entry(number, text, source, match.group(1), match.group(2),
+                                 match.group(3), ordinal))
+        else:
+            unreadable.append((number, text))
+    return entries, unreadable
+
+
+def listed(mutants, entries):
+    """The mutants that an entry of docs/mutants.md names."""
+    by_key = {}
+    for e in entries:
+        by_key.setdefault(e.key, []).append(e)
+    return {id(m) for m in mutants if any(e.matches(m) for e in by_key.get(m.key, []))}
+
+
+def check_docs(entries, unreadable):
+    """The problems of docs/mutants.md against the current source: entries
+    that name no mutant, entries given twice, lines that cannot be read. Each
+    problem is a list of lines to print."""
+    problems = [[f"{DOCS}:{n}: not an entry (- `scope` operator: `code`): {t}"]
+                for n, t in unreadable]
+    mutants = {}
+    seen = {}
+    for e in entries:
+        full = os.path.join(ROOT, e.path)
+        if e.path not in mutants:
+            mutants[e.path] = mutants_of(full) if os.path.isfile(full) else []
+        if (e.key, e.ordinal) in seen:
+            problems.append([f"{DOCS}:{e.number}: given twice (first on line "
+                             f"{seen[e.key, e.ordinal]}): {e.text}"])
+            continue
+        seen[e.key, e.ordinal] = e.number
+        matched = [m for m in mutants[e.path] if e.matches(m)]
+        if len(matched) > 1:
+            print(f"{DOCS}:{e.number}: names {len(matched)} mutants, on lines "
+                  + ", ".join(str(m.line) for m in matched) + " (with \"#1\", \"#2\", ... it names one)")
+        if matched:
+            continue
+        problem = [f"{DOCS}:{e.number}: matches no mutant of {e.path}: {e.text}"]
+        # The same change elsewhere in the file, to re-key the entry by.
+        change = re.search(r"⟦.*⟧", e.code)
+        near = [m for m in mutants[e.path] if m.operator == e.operator and (
+            squeeze(change.group(0)) in squeeze(m.marked) if change
+            else m.scope == e.scope)]
+        near.sort(key=lambda m: (m.scope != e.scope, -difflib.SequenceMatcher(
+            None, squeeze(m.marked), squeeze(e.code)).ratio()))
+        for m in near[:5]:
+            problem.append(f"    line {m.line}: {m.entry}")
+        problems.append(problem)
+    return problems, sum(len(m) for m in mutants.values())
+
+
+def as_entries(mutants):
+    """The mutants as entries of docs/mutants.md, under their files' headings."""
+    out, path = [], None
+    for m in mutants:
+        if m.path != path:
+            path = m.path
+            out.append(f"### {path}")
+        out.append(m.entry)
+    return out
 
 
 def run(args, log, timeout=None):
@@ -320,8 +563,27 @@ def main():
                         help="build folder (default build-mutate/)")
     parser.add_argument("--names", help="run only the mutants named in this file, one a line")
     parser.add_argument("--list", action="store_true", help="list the mutants and stop")
+    parser.add_argument("--entries", action="store_true",
+                        help="with --list: each mutant as an entry of docs/mutants.md")
+    parser.add_argument("--check-docs", action="store_true",
+                        help="check that every entry of docs/mutants.md names a mutant of the "
+                             "current source, without building; exit 1 naming those that do not")
     parser.add_argument("--report", help="write the results as JSON to this file")
     options = parser.parse_args()
+
+    entries, unreadable = read_docs()
+    if options.check_docs:
+        problems, count = check_docs(entries, unreadable)
+        for problem in problems:
+            print("\n".join(problem))
+        if problems:
+            print(f"{len(problems)} of the {len(entries)} entries of {DOCS} are stale or "
+                  "unreadable; under a stale one, the mutants of its file that make the same "
+                  "change, the likeliest first")
+            return 1
+        print(f"{len(entries)} entries of {DOCS}, each naming a mutant of the current source "
+              f"({count} mutants in their {len({e.path for e in entries})} files)")
+        return 0
 
     mutants = [m for path in sources(options.targets) for m in mutants_of(path)]
     if options.names:
@@ -332,12 +594,15 @@ def main():
         mutants = sorted(random.Random(options.seed).sample(mutants, options.sample),
                          key=lambda m: (m.path, m.line))
     if options.list:
-        for m in mutants:
-            print(m.name)
+        print("\n".join(as_entries(mutants) if options.entries else [m.name for m in mutants]))
         print(f"{len(mutants)} mutants")
         return 0
 
-    known = equivalents()
+    known = listed(mutants, entries)
+    problems, _ = check_docs(entries, unreadable)
+    if problems:
+        print(f"warning: {len(problems)} entries of {DOCS} name no mutant of the current "
+              "source; see scripts/mutate.py --check-docs", flush=True)
     os.makedirs(options.build, exist_ok=True)
     configure(options.build)
     env_log = open(os.path.join(options.build, "mutate.log"), "w")
@@ -379,9 +644,10 @@ def main():
         finally:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(original)
-        if outcome == "survived" and m.name in known:
+        if outcome == "survived" and id(m) in known:
             outcome = "equivalent"
-        results.append({"mutant": m.name, "file": m.path, "outcome": outcome})
+        results.append({"mutant": m.name, "file": m.path, "outcome": outcome,
+                        "entry": m.entry})
         print(f"[{i}/{len(mutants)}] {outcome:13} {m.name}", flush=True)
 
     # Leave the build folder built from the real sources.
@@ -399,9 +665,11 @@ def main():
     print(f"{'all':40}" + "".join(f"{totals[o]:>15}" for o in outcomes))
     minutes = (time.time() - started) / 60
     print(f"{len(results)} mutants in {minutes:.0f} min; log in {env_log.name}")
-    survivors = [r["mutant"] for r in results if r["outcome"] == "survived"]
+    survivors = [m for m, r in zip(mutants, results) if r["outcome"] == "survived"]
     if survivors:
-        print("\nsurvivors:\n  " + "\n  ".join(survivors))
+        print("\nsurvivors:\n  " + "\n  ".join(m.name for m in survivors))
+        print(f"\nas entries of {DOCS}, for those that are equivalent:\n"
+              + "\n".join(as_entries(survivors)))
     if options.report:
         with open(options.report, "w", encoding="utf-8") as f:
             json.dump({"results": results, "totals": totals}, f, indent=1)
