@@ -34,6 +34,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree
 
 WAIT = 5.0  # s, longest wait for one check or one step
 START_WAIT = 30.0  # s, for a start: the sanitizer build starts several times slower
@@ -397,6 +398,43 @@ def describes(check_name, substring, control=None):
     return (check_name, substring, read)
 
 
+# Each control's tooltip as the stored layout gives it, by accessible name.
+# The layout stores no description that repeats a tooltip: a screen reader is
+# to read the tooltip as the description (a chart's continues with its
+# markers).
+LAYOUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app", "TB.ui")
+
+
+def tooltips():
+    """Tooltips by accessible name, of the names that only one control has."""
+    found, names = {}, collections.Counter()
+    for widget in xml.etree.ElementTree.parse(LAYOUT).iter("widget"):
+        texts = {p.get("name"): p.findtext("string") for p in widget.findall("property")}
+        names[texts.get("accessibleName")] += 1
+        if texts.get("accessibleName") and texts.get("toolTip"):
+            found[texts["accessibleName"]] = texts["toolTip"]
+    return {name: tip for name, tip in found.items() if names[name] == 1}
+
+
+def described_by_tooltips():
+    """Every control showing that has a tooltip reads it as its description."""
+    def read(app):
+        checked, wrong = 0, []
+        for name, tooltip in tooltips().items():
+            try:
+                if not app.has(name, pyatspi.STATE_SHOWING):
+                    continue
+            except Failure:
+                continue
+            checked += 1
+            if not app.find(name).description.startswith(tooltip):
+                wrong.append(name)
+        if wrong:
+            return f"descriptions differ from the tooltips: {wrong}"
+        return "read" if checked >= 10 else f"only {checked} controls checked"
+    return ("every control showing reads its tooltip as its description", "read", read)
+
+
 # Contrast as WCAG 2 measures it, read off a screenshot: within a control
 # (its frame left out) the commonest colour is the background, and the text is
 # the pixel that stands out from it most.
@@ -554,11 +592,12 @@ DOTS = [(GRID["first_column"] + GRID["column_step"] * k, row) for k, row in enum
 SESSION = [
     ("start", [], [
         page(1), text("Julianisches Datum", "Juldat"), text("Sternzeit", "LST"),
-        combo_shows("Leipzig"), checked("MEZ", True),
+        combo_shows("Leipzig"), checked("MEZ", True), described_by_tooltips(),
         markers("sun", SKY_DIAL, SUN, GOLDENROD, present=False),
         markers("moon", SKY_DIAL, MOON, SILVER, present=False)]),
     ("'Next' button", [click("Weiter")], [
-        page(2), markers("moon-age marker", RING, AGE, YELLOW, present=False),
+        page(2), described_by_tooltips(),
+        markers("moon-age marker", RING, AGE, YELLOW, present=False),
         markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD, present=False)]),
     ("'TB-Sonne' before any calculation", [click("TB-Sonne: Tagbogen zeichnen")], [
         markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD),
