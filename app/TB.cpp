@@ -51,8 +51,8 @@ class SpaeteTexte {
 // A group's words from its texts: the line of marker n, and the origin.
 template <class Texte>
 charts::Markerliste::Worte WorteAus(std::function<Texte()> schreiben,
-                                    std::function<std::string(const Texte&, int)> zeile,
-                                    std::function<std::string(const Texte&)> herkunft) {
+                                    const std::function<std::string(const Texte&, int)>& zeile,
+                                    const std::function<std::string(const Texte&)>& herkunft) {
   auto texte = std::make_shared<SpaeteTexte<Texte>>(std::move(schreiben));
   return {.zeile = [texte, zeile](int n) { return Text(zeile(texte->Geschrieben(), n)); },
           .herkunft = [texte, herkunft] { return Text(herkunft(texte->Geschrieben())); }};

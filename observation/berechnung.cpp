@@ -73,7 +73,7 @@ SternzeitTexte SternzeitText(double lst) {
   const double minuten = (lst - std::trunc(lst)) * kMinutesPerHour;
   std::string minutenText = WholeText(minuten);
   if (minuten < 10.0) {
-    minutenText.insert(0, "0");
+    minutenText.insert(minutenText.begin(), '0');
   }
   const std::string uhrzeit = WholeText(lst) + ":" + minutenText;
   return SternzeitTexte{"LST: " + uhrzeit, "Sternzeit : " + uhrzeit};

@@ -43,7 +43,11 @@ std::string EineNachkommastelle(double value, std::string_view dezimaltrenner, b
   return text;
 }
 
-std::string ZweiStellen(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string ZweiStellen(int value) {
+  std::string text = std::to_string(value);
+  if (value < 10) text.insert(text.begin(), '0');
+  return text;
+}
 
 std::string DatumText(const ephemeris::Datum& datum) {
   return std::to_string(datum.tag) + "." + std::to_string(datum.monat) + "." +

@@ -69,7 +69,7 @@ void SmoothReductionTest::sameAsQt() {
   QFETCH(QSize, shown);
   const QImage image = Noise(picture, 7);
   const std::optional<SmoothReduction> reduction = SmoothReduction::For(image, shown);
-  QVERIFY(reduction.has_value());
+  if (!reduction) QFAIL("no reduction for this scale");
   QCOMPARE(reduction->Reduce(image), QtReduction(image, shown));
 }
 
@@ -80,7 +80,7 @@ void SmoothReductionTest::everyWidthOfTheDial() {
   for (int width = 1; width < image.width(); ++width) {
     const QSize shown(width, 2);
     const std::optional<SmoothReduction> reduction = SmoothReduction::For(image, shown);
-    QVERIFY(reduction.has_value());
+    if (!reduction) QFAIL("no reduction for this scale");
     QVERIFY2(reduction->Reduce(image) == QtReduction(image, shown),
              qPrintable(QStringLiteral("width %1").arg(width)));
   }
@@ -93,7 +93,7 @@ void SmoothReductionTest::partsComputedAloneMatchTheWhole() {
   const QImage unpainted = Noise(QSize(428, 428), 3);
   const QSize shown(250, 250);
   const std::optional<SmoothReduction> reduction = SmoothReduction::For(unpainted, shown);
-  QVERIFY(reduction.has_value());
+  if (!reduction) QFAIL("no reduction for this scale");
   const QImage before = reduction->Reduce(unpainted);
   QRandomGenerator random(5);
   for (int round = 0; round < 50; ++round) {
