@@ -66,6 +66,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = ["ephemeris", "observation", "charts"]
 DOCS = os.path.join("docs", "mutants.md")  # the mutants that no test should kill
 LABELS = "^(unit|widget)$"
+# docs/mutants.md against the source: a mutant on a listed line fails it
+# without changing any behaviour, so the runs leave it out.
+DOCS_TEST = "^mutants_doc$"
 TEST_TIMEOUT = 120  # s per test: a mutant that loops for ever counts as killed
 
 OPERATORS = ["arith", "compare", "logic", "const", "zero", "bool", "incdec", "unary", "round",
@@ -497,7 +500,7 @@ def test_runs(build):
     """The unit and widget tests as CTest knows them, with the GoogleTest cases
     of one executable merged into one run: CTest starts a process per case,
     which costs more than the cases themselves."""
-    listing = subprocess.run(["ctest", "--test-dir", build, "-L", LABELS,
+    listing = subprocess.run(["ctest", "--test-dir", build, "-L", LABELS, "-E", DOCS_TEST,
                               "--show-only=json-v1"], check=True, capture_output=True)
     runs = {}
     for test in json.loads(listing.stdout)["tests"]:

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "charts/himmelsscheibe.h"
@@ -512,6 +513,90 @@ TEST(MarkerlisteTest, RepeatedCalculationsKeepOneSetOfMarkers) {
   ASSERT_NE(alt, nullptr);
   EXPECT_EQ(liste.Tooltip(*alt), QStringLiteral("Sonne\n999"));
   EXPECT_EQ(liste.Tooltip(*liste.An(QPointF(20, 30), 0)), QStringLiteral("Sonne\nneu"));
+}
+
+// Paints one group: its markers' lines are its name and their number ("B1"),
+// its calculation is its name.
+void Male(charts::Markerliste& liste, const char* name, const std::vector<QPoint>& punkte) {
+  QString gruppe = QString::fromUtf8(name);
+  liste.NeueGruppe({.zeile = [gruppe](int n) { return gruppe + QString::number(n); },
+                    .herkunft = [gruppe] { return gruppe; }});
+  for (const QPoint& p : punkte) liste.Hinzufuegen(p, 5);
+}
+
+QString TooltipAn(const charts::Markerliste& liste, QPoint punkt) {
+  const charts::Markierung* m = liste.An(QPointF(punkt), 0);
+  return m == nullptr ? QStringLiteral("(keiner)") : liste.Tooltip(*m);
+}
+
+// Forgetting: a marker forgets one marker of the group painted just before
+// its own, and only one that it covers exactly; the list is compacted once
+// the forgotten are as many as the kept. Markierungen() counts what the list
+// holds, forgotten markers included until a compaction drops them.
+TEST(MarkerlisteTest, ForgetsOneCoveredMarkerOfThePreviousGroupOnly) {
+  const QPoint p(10, 10), q(40, 10), r(70, 10), s(100, 10);
+  struct Row {
+    const char* why;
+    std::vector<std::pair<const char*, std::vector<QPoint>>> gruppen;
+    std::size_t markierungen, gruppenGehalten;
+  } rows[] = {
+      {"one for one: B's p forgets one of A's two, so one of three is forgotten",
+       {{"A", {p, p}}, {"B", {p}}},
+       3,
+       2},
+      {"a marker two groups back is not forgotten",
+       {{"A", {p}}, {"B", {q}}, {"C", {p}}, {"D", {p}}, {"E", {p}}, {"F", {p}}},
+       3,
+       3},
+      {"a group that got no markers is replaced, so C follows A",
+       {{"A", {p}}, {"B", {}}, {"C", {p}}},
+       1,
+       1},
+      {"after a compaction within C, C's s still forgets B's s",
+       {{"A", {p, q, r}}, {"B", {p, q, s}}, {"C", {p, q, s}}, {"D", {p, q, s}}},
+       4,
+       2},
+  };
+  for (const Row& row : rows) {
+    charts::Markerliste liste;
+    for (const auto& [name, punkte] : row.gruppen) Male(liste, name, punkte);
+    EXPECT_EQ(liste.Markierungen(), row.markierungen) << row.why;
+    EXPECT_EQ(liste.Gruppen(), row.gruppenGehalten) << row.why;
+  }
+}
+
+// A group some of whose markers are covered keeps the words of the rest
+// through a compaction, and an emptied list starts afresh.
+TEST(MarkerlisteTest, PartlyCoveredGroupsKeepTheirWords) {
+  const QPoint p(10, 10), q(40, 10), x(70, 40);
+  charts::Markerliste liste;
+  Male(liste, "A", {q, p});
+  Male(liste, "B", {p});
+  EXPECT_EQ(liste.Markierungen(), 3u) << "one forgotten of three: not yet compacted";
+  Male(liste, "C", {p});
+  EXPECT_EQ(liste.Markierungen(), 2u) << "compacted: A's q and C's p";
+  EXPECT_EQ(liste.Gruppen(), 2u) << "B has no marker left";
+  EXPECT_EQ(liste.FruehereGruppen(), 2) << "B is still counted as shown";
+  EXPECT_EQ(TooltipAn(liste, q), QStringLiteral("A0\nA"));
+  EXPECT_EQ(TooltipAn(liste, p), QStringLiteral("C0\nC"));
+
+  liste.NeueGruppe({});
+  Male(liste, "D", {x});
+  EXPECT_EQ(TooltipAn(liste, x), QStringLiteral("D0\nD")) << "the empty group gave way to D";
+  EXPECT_EQ(TooltipAn(liste, q), QStringLiteral("A0\nA"));
+
+  // Emptied while a marker is forgotten: nothing of it reaches the next one.
+  liste.Leeren();
+  Male(liste, "E", {p, q});
+  Male(liste, "G", {p});
+  liste.Leeren();
+  EXPECT_EQ(liste.Markierungen(), 0u);
+  EXPECT_EQ(liste.Gruppen(), 0u);
+  EXPECT_EQ(liste.FruehereGruppen(), 0);
+  Male(liste, "F", {p, x});
+  EXPECT_EQ(TooltipAn(liste, p), QStringLiteral("F0\nF"));
+  EXPECT_EQ(TooltipAn(liste, x), QStringLiteral("F1\nF"));
+  EXPECT_EQ(liste.Markierungen(), 2u);
 }
 
 }  // namespace
