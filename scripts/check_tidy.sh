@@ -8,7 +8,9 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$PWD
 build=$(cd "${1:-build}" && pwd)
-tidy=${CLANG_TIDY:-clang-tidy}
+# clang-tidy 19 on Debian 12 and 13 alike (Debian 13's default clang-tidy;
+# Debian 12's is 14, which misses findings 19 reports); CLANG_TIDY picks another.
+tidy=${CLANG_TIDY:-clang-tidy-19}
 
 if [[ ! -f $build/compile_commands.json ]]; then
   echo "check_tidy: no $build/compile_commands.json; configure and build first" >&2

@@ -13,9 +13,10 @@ zenitrion_packages=(
   libgl-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libbenchmark-dev
   xvfb xauth
-  # formatting, static analysis, the package checks (hardening-check is in
-  # devscripts), and CI's fresh Debian 13
-  clang-format clang-tidy lintian appstream desktop-file-utils devscripts debootstrap
+  # formatting, static analysis (clang-tidy 19 on both releases, so that
+  # Debian 12 finds what Debian 13 finds), the package checks (hardening-check
+  # is in devscripts), and CI's fresh Debian 13
+  clang-format clang-tidy-19 lintian appstream desktop-file-utils devscripts debootstrap
   # the end-to-end test: a session bus with the accessibility bus, AT-SPI and
   # Xlib for Debian's python3, X input events and screenshots; GNOME's dark
   # theme through Qt's GTK platform theme; a headless Wayland compositor and
