@@ -3,8 +3,9 @@
 #
 # Every target: C++20, the usual warnings, and -ffp-contract=off, never
 # -ffast-math or -march=native, so that every result is bit-identical on every
-# x86-64 machine (CONTRIBUTING.md, "Exact numbers", says why). STRICT adds -Wconversion, for the numeric code, where a silent narrowing
-# would change a result. Outside the sanitizer builds every target is hardened
+# x86-64 machine (CONTRIBUTING.md, "Exact numbers", says why). STRICT adds
+# -Wconversion, for the numeric code, where a silent narrowing would change a
+# result. Outside the sanitizer builds every target is hardened
 # as Debian builds its own packages, with the flags dpkg-buildflags gives when
 # every hardening feature is on (below). None of these changes floating-point
 # code.

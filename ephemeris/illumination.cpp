@@ -7,16 +7,14 @@
 
 namespace ephemeris {
 
-namespace {
 // The lit fraction is a display value, reckoned in true degrees rather than
 // the program's cut ones.
-constexpr double kRadiansPerDegree = constants::kTrueDegree;
-}  // namespace
+using constants::kTrueDegree;
 
 double MondBeleuchtung(double raSonne, double decSonne, double raMond, double decMond) {
-  const double ds = decSonne * kRadiansPerDegree;
-  const double dm = decMond * kRadiansPerDegree;
-  const double hourAngle = constants::kDegreesPerHour * (raSonne - raMond) * kRadiansPerDegree;
+  const double ds = decSonne * kTrueDegree;
+  const double dm = decMond * kTrueDegree;
+  const double hourAngle = constants::kDegreesPerHour * (raSonne - raMond) * kTrueDegree;
   double cosPsi = std::sin(ds) * std::sin(dm) + std::cos(ds) * std::cos(dm) * std::cos(hourAngle);
   // Rounding can carry the cosine a unit past +-1 when sun and moon stand
   // at the same or at opposite points.

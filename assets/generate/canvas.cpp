@@ -10,7 +10,7 @@
 namespace pictures {
 
 namespace {
-constexpr double kRadPerDeg = ephemeris::constants::kTrueDegree;
+using ephemeris::constants::kTrueDegree;
 }  // namespace
 
 QImage NewOpaqueImage(int width, int height, QColor fill) {
@@ -39,7 +39,7 @@ bool WriteOpaquePng(const QImage& image, const QString& path) {
 }
 
 QPointF Polar(QPointF centre, double radius, double angleDeg) {
-  const double a = angleDeg * kRadPerDeg;
+  const double a = angleDeg * kTrueDegree;
   return {centre.x() + radius * std::cos(a), centre.y() - radius * std::sin(a)};
 }
 
@@ -63,12 +63,12 @@ void DrawTextOnBaseline(QPainter& painter, QPointF anchor, const QString& text,
 }
 
 ArcFacing ReadableFacing(double angleDeg) {
-  return std::sin(angleDeg * kRadPerDeg) < -1e-9 ? ArcFacing::Inward : ArcFacing::Outward;
+  return std::sin(angleDeg * kTrueDegree) < -1e-9 ? ArcFacing::Inward : ArcFacing::Outward;
 }
 
 double ArcTextSpanDeg(const QPainter& painter, const QString& text, double radius) {
   const QFontMetricsF metrics(painter.font());
-  return metrics.horizontalAdvance(text) / radius / kRadPerDeg;
+  return metrics.horizontalAdvance(text) / radius / kTrueDegree;
 }
 
 namespace {
@@ -90,7 +90,7 @@ void DrawArcTextOnBaseline(QPainter& painter, QPointF centre, double baselineRad
     // Offset of the glyph's middle from the middle of the text, along the arc;
     // the advance of the text before it keeps the font's kerning.
     const double along = metrics.horizontalAdvance(text.left(i)) + width / 2 - total / 2;
-    const double glyphAngle = angleDeg + direction * along / spacingRadius / kRadPerDeg;
+    const double glyphAngle = angleDeg + direction * along / spacingRadius / kTrueDegree;
     painter.save();
     painter.translate(Polar(centre, baselineRadius, glyphAngle));
     // Rotating by 90° − a turns the glyph's up direction to point outward at a.

@@ -13,7 +13,7 @@ namespace pictures {
 
 namespace {
 
-constexpr double kRadPerDeg = ephemeris::constants::kTrueDegree;
+using ephemeris::constants::kTrueDegree;
 
 constexpr int kSubsamples = 4;
 
@@ -245,18 +245,18 @@ double CloudCover(double lat, double dry, Vec3 body) {
 
 // Body-fixed direction of the point seen in view direction n.
 Vec3 ToBody(Vec3 n) {
-  const double tilt = -kViewLatitude * kRadPerDeg;
+  const double tilt = -kViewLatitude * kTrueDegree;
   const Vec3 a{n.x, n.y * std::cos(tilt) - n.z * std::sin(tilt),
                n.y * std::sin(tilt) + n.z * std::cos(tilt)};
-  const double turn = kViewLongitude * kRadPerDeg;
+  const double turn = kViewLongitude * kTrueDegree;
   return {a.x * std::cos(turn) + a.z * std::sin(turn), a.y,
           -a.x * std::sin(turn) + a.z * std::cos(turn)};
 }
 
 Rgb SurfaceColour(Vec3 n) {
   const Vec3 body = ToBody(n);
-  const double lat = std::asin(body.y) / kRadPerDeg;
-  const double lon = std::atan2(body.x, body.z) / kRadPerDeg;
+  const double lat = std::asin(body.y) / kTrueDegree;
+  const double lon = std::atan2(body.x, body.z) / kTrueDegree;
   const double warpLon = kCoastWarpDeg * 2 * (FractalNoise(5.0 * body, 4, kSeedCoastA) - 0.5) * 2;
   const double warpLat = kCoastWarpDeg * 2 * (FractalNoise(5.0 * body, 4, kSeedCoastB) - 0.5) * 2;
   const QPointF warped(lon + warpLon, lat + warpLat);

@@ -12,7 +12,7 @@ namespace pictures {
 
 namespace {
 
-constexpr double kRadPerDeg = ephemeris::constants::kTrueDegree;
+using ephemeris::constants::kTrueDegree;
 
 // Seeds of the independent noise fields.
 constexpr std::uint32_t kSeedBroadAlbedo = 11;
@@ -116,8 +116,8 @@ void MoonSurface::AddMare(double lonDeg, double latDeg, double eastDeg, double n
   Mare m;
   m.centre = SphereDirection(lonDeg, latDeg);
   TangentFrame(m.centre, m.east, m.north);
-  m.semiAxisEast = std::sin(eastDeg * kRadPerDeg);
-  m.semiAxisNorth = std::sin(northDeg * kRadPerDeg);
+  m.semiAxisEast = std::sin(eastDeg * kTrueDegree);
+  m.semiAxisNorth = std::sin(northDeg * kTrueDegree);
   m.darkness = darkness;
   maria_.push_back(m);
 }
@@ -125,7 +125,7 @@ void MoonSurface::AddMare(double lonDeg, double latDeg, double eastDeg, double n
 void MoonSurface::AddCrater(Crater crater, double lonDeg, double latDeg, double radiusDeg) {
   crater.centre = SphereDirection(lonDeg, latDeg);
   TangentFrame(crater.centre, crater.east, crater.north);
-  crater.radius = radiusDeg * kRadPerDeg;
+  crater.radius = radiusDeg * kTrueDegree;
   crater.cosReach = std::cos(std::min(3.0 * crater.radius, std::numbers::pi / 2));
   craters_.push_back(std::move(crater));
 }
@@ -137,7 +137,7 @@ void MoonSurface::AddRays(Crater& crater, int count, double lengthDeg, double st
   for (int i = 0; i < count; ++i) {
     crater.rayAzimuths.push_back(random.Uniform(0, 2 * std::numbers::pi));
     crater.rayWidths.push_back(random.Uniform(0.003, 0.012));
-    crater.rayLengths.push_back(lengthDeg * kRadPerDeg * random.Uniform(0.25, 1.0));
+    crater.rayLengths.push_back(lengthDeg * kTrueDegree * random.Uniform(0.25, 1.0));
     crater.rayWeights.push_back(random.Uniform(0.25, 1.0));
   }
 }
@@ -146,7 +146,7 @@ void MoonSurface::AddNamedCraters() {
   // A fresh bowl: depth about a fifth of the radius, a raised rim.
   auto fresh = [](double radiusDeg, double brightness) {
     Crater c{};
-    const double r = radiusDeg * kRadPerDeg;
+    const double r = radiusDeg * kTrueDegree;
     c.depth = 0.2 * r;
     c.rim = 0.07 * r;
     c.peak = radiusDeg > 0.9 ? 0.06 * r : 0.0;
@@ -157,7 +157,7 @@ void MoonSurface::AddNamedCraters() {
   // An old, shallow walled plain with a flat floor.
   auto walledPlain = [](double radiusDeg, double floorAlbedo) {
     Crater c{};
-    const double r = radiusDeg * kRadPerDeg;
+    const double r = radiusDeg * kTrueDegree;
     c.depth = 0.07 * r;
     c.rim = 0.035 * r;
     c.floorPower = 6.0;
@@ -257,14 +257,14 @@ void MoonSurface::AddScatteredCraters() {
     if (mare > 0.3 && (keep > 0.2 || radiusDeg > 1.0)) continue;
 
     Crater c{};
-    const double r = radiusDeg * kRadPerDeg;
+    const double r = radiusDeg * kTrueDegree;
     c.depth = depthRatio * r;
     c.rim = 0.35 * c.depth;
     c.peak = radiusDeg > 1.2 ? 0.25 * c.depth : 0.0;
     c.floorPower = radiusDeg > 1.2 ? 3.5 : 2.0;
     c.brightness = fresh < 0.18 ? random.Uniform(0.08, 0.2) : 0.0;
-    const double lat = std::asin(p.y) / kRadPerDeg;
-    const double lon = std::atan2(p.x, p.z) / kRadPerDeg;
+    const double lat = std::asin(p.y) / kTrueDegree;
+    const double lon = std::atan2(p.x, p.z) / kTrueDegree;
     AddCrater(c, lon, lat, radiusDeg);
     ++placed;
   }
