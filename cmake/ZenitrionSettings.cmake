@@ -3,7 +3,7 @@
 #
 # Every target: C++20, the usual warnings, and -ffp-contract=off, never
 # -ffast-math or -march=native, so that every result is bit-identical on every
-# x86-64 machine (CONTRIBUTING.md, "Exact numbers", says why). STRICT adds
+# x86-64 and arm64 machine (CONTRIBUTING.md, "Exact numbers", says why). STRICT adds
 # -Wconversion, for the numeric code, where a silent narrowing would change a
 # result. Outside the sanitizer builds every target is hardened
 # as Debian builds its own packages, with the flags dpkg-buildflags gives when
@@ -24,14 +24,38 @@ if(ZENITRION_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
                       "\"fuzz\" (clang++), not with ${CMAKE_CXX_COMPILER_ID}.")
 endif()
 
+# The Debian architecture of the build's target (amd64, arm64), from the
+# GNU triplet its libraries are installed under (CMAKE_LIBRARY_ARCHITECTURE,
+# which a native build detects and a cross build's toolchain file sets): the
+# architecture of its hardening flags and of its package.
+function(zenitrion_debian_architecture result)
+  find_program(DPKG_ARCHITECTURE dpkg-architecture)
+  if(NOT DPKG_ARCHITECTURE OR NOT CMAKE_LIBRARY_ARCHITECTURE)
+    message(FATAL_ERROR "dpkg-architecture (Debian package dpkg-dev) and the target's library "
+                        "architecture name the package's architecture; run ./test.sh, which "
+                        "installs what is missing.")
+  endif()
+  execute_process(
+    COMMAND ${DPKG_ARCHITECTURE} --host-type ${CMAKE_LIBRARY_ARCHITECTURE} --query DEB_HOST_ARCH
+    OUTPUT_VARIABLE architecture
+    OUTPUT_STRIP_TRAILING_WHITESPACE
+    ERROR_QUIET
+    COMMAND_ERROR_IS_FATAL ANY)
+  set(${result} ${architecture} PARENT_SCOPE)
+endfunction()
+
 # Debian's hardening: the flags dpkg-buildflags gives a package that asks for
 # every hardening feature (DEB_BUILD_MAINT_OPTIONS=hardening=+all), read at
 # configure time: stack protector, checked libc calls (_FORTIFY_SOURCE, which
 # needs optimisation, so not in Debug builds), format-string checks,
 # relocations made read-only and bound at start-up, and from dpkg 1.22
-# (Debian 13) stack clash and control-flow protection. Debian 12's dpkg 1.21
-# predates those two; where its flags lack them, they are added with the
-# options dpkg 1.22 uses (GCC 12 has both).
+# (Debian 13) stack clash protection and, on x86-64, control-flow protection,
+# on arm64 branch protection (pointer authentication and branch target
+# identification). Debian 12's dpkg 1.21 predates those; where its flags lack
+# them, they are added with the options dpkg 1.22 uses (GCC 12 has all).
+# - The flags are those for the build's target: a cross build asks
+#   dpkg-buildflags for its Debian architecture (DEB_HOST_ARCH, from
+#   CMAKE_LIBRARY_ARCHITECTURE), as Debian's own cross builds do.
 # - The build type keeps its optimisation level and debug information (-O3
 #   in Release): the package defaults' -O2 and -g are left out.
 # - dpkg-buildflags runs in the source folder, so its -ffile-prefix-map makes
@@ -53,10 +77,11 @@ if(NOT ZENITRION_SANITIZE AND NOT ZENITRION_FUZZ)
     message(FATAL_ERROR "dpkg-buildflags (Debian package dpkg-dev) gives the hardening flags; "
                         "install it, or run ./test.sh, which installs what is missing.")
   endif()
+  zenitrion_debian_architecture(debian_architecture)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
-              ${DPKG_BUILDFLAGS} --get ${kind}
+              DEB_HOST_ARCH=${debian_architecture} ${DPKG_BUILDFLAGS} --get ${kind}
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       OUTPUT_VARIABLE flags
       OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -75,6 +100,10 @@ if(NOT ZENITRION_SANITIZE AND NOT ZENITRION_FUZZ)
       list(APPEND compile_flags -fcf-protection)
     endif()
     list(APPEND link_flags -Wl,-z,ibt -Wl,-z,shstk)
+  elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    if(NOT compile_flags MATCHES "(^|;)-mbranch-protection")
+      list(APPEND compile_flags -mbranch-protection=standard)
+    endif()
   endif()
   list(APPEND compile_flags -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
   foreach(flag IN LISTS compile_flags)
