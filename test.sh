@@ -5,7 +5,9 @@
 #   ./test.sh --sanitize   the same tests built with AddressSanitizer and
 #                          UndefinedBehaviorSanitizer (preset "asan", in build-asan/)
 #   ./test.sh PRESET       any configure preset of CMakePresets.json that has a
-#                          test preset of the same name, e.g. "ci" (warnings are errors)
+#                          test preset of the same name, e.g. "ci" (warnings are errors),
+#                          or "arm64": cross-built for arm64 on an x86-64 machine,
+#                          the tests run under qemu-aarch64 (in build-arm64/)
 set -euo pipefail
 ZENITRION_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$ZENITRION_ROOT/scripts/deps.sh"
@@ -16,6 +18,9 @@ if [[ $preset == --sanitize ]]; then
 fi
 
 zenitrion_install_missing
+if [[ $preset == *arm64* ]]; then
+  zenitrion_install_arm64
+fi
 export QT_QPA_PLATFORM=offscreen
 zenitrion_build "$preset"
 cd "$ZENITRION_ROOT"

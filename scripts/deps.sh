@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing, running and checking
 # the Debian package need, but only those that are missing. The names are the
-# same on Debian 12 and Debian 13. Sourced by run.sh, test.sh, .ci/run and
-# scripts/check_package.sh.
+# same on Debian 12 and Debian 13. Sourced by run.sh, test.sh, .ci/run and the
+# scripts in scripts/ that build or check.
 set -euo pipefail
 
 zenitrion_packages=(
@@ -32,10 +32,22 @@ zenitrion_packages=(
   clang libclang-rt-dev
 )
 
-zenitrion_install_missing() {
+# The arm64 cross build on an x86-64 machine (presets arm64, ci-arm64 and
+# release-arm64): Debian's cross compiler, qemu-aarch64 to run the arm64
+# tests, and the arm64 libraries from Debian's multiarch archive, beside the
+# build machine's own. Installing them prints "Exec format error" from a
+# library's set-up script that runs an arm64 helper; the install succeeds.
+zenitrion_arm64_packages=(
+  g++-aarch64-linux-gnu qemu-user
+  qt6-base-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libbenchmark-dev:arm64
+)
+
+# zenitrion_install PACKAGE...: installs those of the packages that are not
+# installed yet, after apt-get update.
+zenitrion_install() {
   local missing=()
   local pkg
-  for pkg in "${zenitrion_packages[@]}"; do
+  for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi
@@ -50,6 +62,23 @@ zenitrion_install_missing() {
   fi
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+zenitrion_install_missing() {
+  zenitrion_install "${zenitrion_packages[@]}"
+}
+
+# Adds arm64 to dpkg's architectures, once, and installs what the arm64 cross
+# build needs.
+zenitrion_install_arm64() {
+  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    local sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+      sudo=(sudo)
+    fi
+    "${sudo[@]}" dpkg --add-architecture arm64
+  fi
+  zenitrion_install "${zenitrion_arm64_packages[@]}"
 }
 
 zenitrion_build() {
