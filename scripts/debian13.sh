@@ -3,7 +3,9 @@
 # package check and the reproducibility and hardening check
 # (scripts/check_reproducible.sh), on a fresh Debian 13 ("trixie"): Qt 6.8,
 # GCC 14, CMake 3.31, dpkg 1.22.
-#   scripts/debian13.sh
+#   scripts/debian13.sh           as CI runs it
+#   scripts/debian13.sh arm64     and then the arm64 check (scripts/check_arm64.sh),
+#                                 about half an hour more
 # On a Debian 13 machine that is what .ci/run does on the machine itself, so
 # there is nothing more to do. Elsewhere (Debian 12) it makes a minimal
 # Debian 13 system with debootstrap, from the Debian mirror the machine's own
@@ -13,6 +15,10 @@
 set -euo pipefail
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 release=trixie
+then_arm64=
+if [[ ${1:-} == arm64 ]]; then
+  then_arm64='&& scripts/check_arm64.sh'
+fi
 
 . /etc/os-release
 if [[ ${VERSION_CODENAME:-} == "$release" ]]; then
@@ -74,6 +80,6 @@ git clone --quiet "$project" "$system/root/zenitrion"
 echo "debian13: ./test.sh ci, the package check and the reproducibility check in Debian 13"
 chroot "$system" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  bash -c 'cd /root/zenitrion && ./test.sh ci && scripts/check_package.sh build &&
-           scripts/check_reproducible.sh'
+  bash -c "cd /root/zenitrion && ./test.sh ci && scripts/check_package.sh build &&
+           scripts/check_reproducible.sh $then_arm64"
 echo "debian13: passed"
