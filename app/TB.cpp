@@ -124,8 +124,9 @@ void THeaderFooterwithNavigation::bindCharts() {
   }
 }
 
-// Binds the page buttons to their actions, gives the actions their keys and
-// keeps the actions' states in step with the pages.
+// Binds the page buttons to their actions, gives the actions their keys, lets
+// a swipe across the pages run them, and keeps the actions' states in step
+// with the pages.
 void THeaderFooterwithNavigation::bindActions() {
   ui->btnBack->setDefaultAction(ui->PreviousTabAction1);
   ui->btnNext->setDefaultAction(ui->NextTabAction1);
@@ -138,6 +139,15 @@ void THeaderFooterwithNavigation::bindActions() {
           [this] { ui->TabControl1->slideTo(ui->TabControl1->currentIndex() - 1); });
   connect(ui->NextTabAction1, &QAction::triggered, this,
           [this] { ui->TabControl1->slideTo(ui->TabControl1->currentIndex() + 1); });
+  // A swipe across the pages runs the page action as its button does, and
+  // nothing while the action is disabled.
+  const auto runIfEnabled = [](QAction* action) {
+    if (action->isEnabled()) action->trigger();
+  };
+  connect(ui->TabControl1, &widgets::PageStack::swipedToNext, this,
+          [this, runIfEnabled] { runIfEnabled(ui->NextTabAction1); });
+  connect(ui->TabControl1, &widgets::PageStack::swipedToPrevious, this,
+          [this, runIfEnabled] { runIfEnabled(ui->PreviousTabAction1); });
   connect(ui->TabControl1, &QStackedWidget::currentChanged, this, [this] { updateActions(); });
   connect(ui->TabControl1, &widgets::PageStack::slidingChanged, this, [this] { updateActions(); });
 }
