@@ -1,8 +1,10 @@
 #include "app/TB.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QDateTime>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QLocale>
 
 #include "app/field_style.h"
@@ -58,6 +60,15 @@ charts::Markerliste::Worte WorteAus(std::function<Texte()> schreiben,
           .herkunft = [texte, herkunft] { return Text(herkunft(texte->Geschrieben())); }};
 }
 
+// An on-screen keyboard shows only digits for the time field: it takes
+// nothing else, moving on to the next part by itself when one is full. The
+// field and the line edit inside it, whichever an input method asks, say the
+// same.
+void AskForDigits(QAbstractSpinBox* field) {
+  field->setInputMethodHints(Qt::ImhDigitsOnly);
+  field->findChild<QLineEdit*>()->setInputMethodHints(Qt::ImhDigitsOnly);
+}
+
 // The start time of day keeps its milliseconds, which the stored layout's
 // time format cannot hold.
 constexpr int kStartMilliseconds = 91;
@@ -69,6 +80,7 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget* parent)
   ui->setupUi(this);
   const QTime start = ui->TimeEdit1->time();
   ui->TimeEdit1->setTime(start.addMSecs(kStartMilliseconds));
+  AskForDigits(ui->TimeEdit1);
   loadPictures();
   bindActions();
   bindCharts();

@@ -1,8 +1,10 @@
 // The main window on a touchscreen: a sideways swipe across the pages turns
-// them as "Next" and "Back" do, and a tap works as a click.
+// them as "Next" and "Back" do, a tap works as a click, and the date and
+// time fields ask an on-screen keyboard for digits.
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTimeEdit>
@@ -54,6 +56,8 @@ class TouchTest : public windowtest::WindowDriver {
   void tapsWorkAsClicks_data();
   void tapsWorkAsClicks();
   void swipeAcrossBerechneDoesNotCalculate();
+  void dateAndTimeFieldsAskForDigits_data();
+  void dateAndTimeFieldsAskForDigits();
 };
 
 // A swipe runs the page action, which slides as its button does and leaves
@@ -198,6 +202,31 @@ void TouchTest::swipeAcrossBerechneDoesNotCalculate() {
   tap(centre);
   QCOMPARE(clicks.count(), 1);
   QCOMPARE(control<QLineEdit>("JDEdt")->text(), QStringLiteral("1721025,5"));
+}
+
+void TouchTest::dateAndTimeFieldsAskForDigits_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<int>("hints");
+  // The date field takes "." to end a part early, so numbers come first with
+  // "." at hand; the time field takes digits alone.
+  QTest::newRow("date") << "DateEdit1" << int(Qt::ImhPreferNumbers);
+  QTest::newRow("time") << "TimeEdit1" << int(Qt::ImhDigitsOnly);
+}
+
+// What an input method is told: the hints of the focus object, asked as an
+// input method asks, and the same from the line edit inside the field.
+void TouchTest::dateAndTimeFieldsAskForDigits() {
+  QFETCH(QString, field);
+  QFETCH(int, hints);
+  form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+  auto* edited = control<QWidget>(field);
+  edited->setFocus();
+  QTRY_COMPARE(QGuiApplication::focusObject(), edited);
+  QInputMethodQueryEvent asked(Qt::ImHints);  // as an input method asks
+  QCoreApplication::sendEvent(QGuiApplication::focusObject(), &asked);
+  QCOMPARE(asked.value(Qt::ImHints).toInt(), hints);
+  QCOMPARE(edited->findChild<QLineEdit*>()->inputMethodQuery(Qt::ImHints).toInt(), hints);
 }
 
 QTEST_MAIN(TouchTest)
