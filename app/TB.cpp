@@ -9,6 +9,7 @@
 
 #include "app/field_style.h"
 #include "app/guarded.h"
+#include "app/layoutscaler.h"
 #include "app/widgets/imageview.h"
 #include "app/windowlook.h"
 #include "assets/pictures.h"
@@ -87,9 +88,15 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget* parent)
   app::KeepFieldStyle(this);
   look_ = new app::WindowLook(this);
   FormCreate();
+  scaler_ = std::make_unique<app::LayoutScaler>(this);
 }
 
 THeaderFooterwithNavigation::~THeaderFooterwithNavigation() = default;
+
+void THeaderFooterwithNavigation::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (scaler_ != nullptr) scaler_->Fit();
+}
 
 void THeaderFooterwithNavigation::FormCreate() {
   ui->TabControl1->setCurrentIndex(0);
