@@ -99,13 +99,13 @@ void TouchTest::swipesTurnThePagesAsTheButtonsDo() {
 }
 
 void TouchTest::swipeDuringASlideDoesNothing() {
-  pages()->setSlideDuration(2000);
+  pages()->setSlideDuration(500);  // long enough for two more swipes
   swipe(kRightSide, kLeftSide);
   QVERIFY(pages()->isSliding());
   swipe(kLeftSide, kRightSide);  // back, while the first slide runs
   swipe(kRightSide, kLeftSide);
-  pages()->setSlideDuration(40);
-  QTRY_VERIFY_WITH_TIMEOUT(!pages()->isSliding(), 5000);
+  QVERIFY(pages()->isSliding());
+  QTRY_VERIFY(!pages()->isSliding());
   QCOMPARE(pages()->currentIndex(), 1);
   QVERIFY(control<QToolButton>("btnBack")->isEnabled());
 }
