@@ -1,12 +1,15 @@
 #include "app/TB.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QDateTime>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QLocale>
 
 #include "app/field_style.h"
 #include "app/guarded.h"
+#include "app/layoutscaler.h"
 #include "app/widgets/imageview.h"
 #include "app/windowlook.h"
 #include "assets/pictures.h"
@@ -58,6 +61,15 @@ charts::Markerliste::Worte WorteAus(std::function<Texte()> schreiben,
           .herkunft = [texte, herkunft] { return Text(herkunft(texte->Geschrieben())); }};
 }
 
+// An on-screen keyboard shows only digits for the time field: it takes
+// nothing else, moving on to the next part by itself when one is full. The
+// field and the line edit inside it, whichever an input method asks, say the
+// same.
+void AskForDigits(QAbstractSpinBox* field) {
+  field->setInputMethodHints(Qt::ImhDigitsOnly);
+  field->findChild<QLineEdit*>()->setInputMethodHints(Qt::ImhDigitsOnly);
+}
+
 // The start time of day keeps its milliseconds, which the stored layout's
 // time format cannot hold.
 constexpr int kStartMilliseconds = 91;
@@ -69,15 +81,22 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget* parent)
   ui->setupUi(this);
   const QTime start = ui->TimeEdit1->time();
   ui->TimeEdit1->setTime(start.addMSecs(kStartMilliseconds));
+  AskForDigits(ui->TimeEdit1);
   loadPictures();
   bindActions();
   bindCharts();
   app::KeepFieldStyle(this);
   look_ = new app::WindowLook(this);
   FormCreate();
+  scaler_ = std::make_unique<app::LayoutScaler>(this);
 }
 
 THeaderFooterwithNavigation::~THeaderFooterwithNavigation() = default;
+
+void THeaderFooterwithNavigation::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (scaler_ != nullptr) scaler_->Fit();
+}
 
 void THeaderFooterwithNavigation::FormCreate() {
   ui->TabControl1->setCurrentIndex(0);
@@ -124,8 +143,9 @@ void THeaderFooterwithNavigation::bindCharts() {
   }
 }
 
-// Binds the page buttons to their actions, gives the actions their keys and
-// keeps the actions' states in step with the pages.
+// Binds the page buttons to their actions, gives the actions their keys, lets
+// a swipe across the pages run them, and keeps the actions' states in step
+// with the pages.
 void THeaderFooterwithNavigation::bindActions() {
   ui->btnBack->setDefaultAction(ui->PreviousTabAction1);
   ui->btnNext->setDefaultAction(ui->NextTabAction1);
@@ -138,6 +158,15 @@ void THeaderFooterwithNavigation::bindActions() {
           [this] { ui->TabControl1->slideTo(ui->TabControl1->currentIndex() - 1); });
   connect(ui->NextTabAction1, &QAction::triggered, this,
           [this] { ui->TabControl1->slideTo(ui->TabControl1->currentIndex() + 1); });
+  // A swipe across the pages runs the page action as its button does, and
+  // nothing while the action is disabled.
+  const auto runIfEnabled = [](QAction* action) {
+    if (action->isEnabled()) action->trigger();
+  };
+  connect(ui->TabControl1, &widgets::PageStack::swipedToNext, this,
+          [this, runIfEnabled] { runIfEnabled(ui->NextTabAction1); });
+  connect(ui->TabControl1, &widgets::PageStack::swipedToPrevious, this,
+          [this, runIfEnabled] { runIfEnabled(ui->PreviousTabAction1); });
   connect(ui->TabControl1, &QStackedWidget::currentChanged, this, [this] { updateActions(); });
   connect(ui->TabControl1, &widgets::PageStack::slidingChanged, this, [this] { updateActions(); });
 }

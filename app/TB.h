@@ -16,8 +16,9 @@
 
 class QAction;
 namespace app {
+class LayoutScaler;
 class WindowLook;
-}
+}  // namespace app
 namespace widgets {
 class ImageView;
 }
@@ -66,6 +67,10 @@ class THeaderFooterwithNavigation : public QWidget {
   // "Systemzeit": sets the date and time edits to now; captures nothing.
   void Button1Click();
 
+ protected:
+  // Below the layout's size the whole layout is shown scaled down to fit.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   // Start-up, once, from the constructor: first page active at once, empty
   // pristine copies, flags cleared.
@@ -96,5 +101,6 @@ class THeaderFooterwithNavigation : public QWidget {
   Diagramm Tagbogen_;        // day-arc grid, Imagetb1
   Diagramm Mondring_;        // moon-phase ring, MoonImg
   std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
-  app::WindowLook* look_ = nullptr;  // the window's colours in the desktop's scheme
+  app::WindowLook* look_ = nullptr;            // the window's colours in the desktop's scheme
+  std::unique_ptr<app::LayoutScaler> scaler_;  // the layout scaled down in a smaller window
 };

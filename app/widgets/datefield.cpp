@@ -88,6 +88,11 @@ DateField::DateField(QWidget* parent)
   InstallWidgetAccessibility();
   setButtonSymbols(QAbstractSpinBox::NoButtons);
   lineEdit()->setInputMask(QString::fromLatin1(kInputMask));
+  // An on-screen keyboard opens on its digits, with "." at hand to end a
+  // section early; the field and the line edit inside it, whichever an input
+  // method asks, say the same.
+  setInputMethodHints(Qt::ImhPreferNumbers);
+  lineEdit()->setInputMethodHints(Qt::ImhPreferNumbers);
   showDate();
   lineEdit()->setCursorPosition(0);  // steps act on the day until the user moves on
   connect(lineEdit(), &QLineEdit::textEdited, this, &DateField::takeTypedText);

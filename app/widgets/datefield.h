@@ -16,7 +16,8 @@ class CalendarPopup;
 // separators. Typing overwrites the digits one by one and moves on to the
 // next section when one is full; "." ends a section early ("7." is day 07).
 // Tab and Backtab go from section to section and past the last or first on
-// to the next control.
+// to the next control. An on-screen keyboard is asked for numbers first
+// (Qt::ImhPreferNumbers), which keeps "." at hand.
 //
 // Up/Down, PageUp/PageDown (ten steps) and the mouse wheel step the section
 // that holds the cursor: the day section moves the date by days, the month

@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "app/widgets/accessibility.h"
 
@@ -140,6 +142,21 @@ QRectF MatrixLabel::dotRect(int cell, int row, int column) const {
                 (kMargin + row * kDotPitch) * s, kDotSize * s, kDotSize * s);
 }
 
+QRectF MatrixLabel::dotOnPixels(int cell, int row, int column, qreal dpr) const {
+  const QRectF dot = dotRect(cell, row, column);
+  // Where the next dot to the right and the next one down begin.
+  const QPointF next = dotRect(cell, row + 1, column + 1).topLeft();
+  // First and one-past-last device pixel along one axis: at least one.
+  const auto span = [dpr](qreal start, qreal end, qreal nextStart) {
+    const int first = qRound(start * dpr);
+    return std::pair{first,
+                     std::max(first + 1, std::min(qRound(end * dpr), qRound(nextStart * dpr) - 1))};
+  };
+  const auto [left, right] = span(dot.left(), dot.right(), next.x());
+  const auto [top, bottom] = span(dot.top(), dot.bottom(), next.y());
+  return {left / dpr, top / dpr, (right - left) / dpr, (bottom - top) / dpr};
+}
+
 QSize MatrixLabel::sizeHint() const { return QSize(kWidth, kHeight); }
 
 qreal MatrixLabel::scale() const {
@@ -157,12 +174,19 @@ void MatrixLabel::paintEvent(QPaintEvent*) {
   const QBrush lit(QColor::fromRgba(kLitColour));
   const QBrush unlit(QColor::fromRgba(kUnlitColour));
 
+  // Below one device pixel per design unit the gaps of one unit between the
+  // dots would close up in places: each square is then set on whole device
+  // pixels and ends a pixel before the next begins.
+  const qreal dpr = painter.device()->devicePixelRatioF();
+  const bool onPixels = scale() * dpr < 1.0;
+
   for (int cell = 0; cell < kCells; ++cell) {
     const QChar c = cell < text_.size() ? text_.at(cell) : QChar(u' ');
     for (int row = 0; row < kRows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
         const QBrush& brush = dotLit(c, row, column) ? lit : unlit;
-        const QRectF dot = dotRect(cell, row, column);
+        const QRectF dot =
+            onPixels ? dotOnPixels(cell, row, column, dpr) : dotRect(cell, row, column);
         if (round) {
           painter.setBrush(brush);
           painter.drawEllipse(dot);

@@ -43,6 +43,9 @@ class MatrixLabel : public QWidget {
 
  private:
   qreal scale() const;  // widget units per design unit
+  // The dot's square set on whole device pixels, at least one wide, ending
+  // at least a pixel before the next dot to the right and below.
+  QRectF dotOnPixels(int cell, int row, int column, qreal dpr) const;
 
   QString text_;
 };

@@ -4,6 +4,8 @@
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 
+#include "app/widgets/swipedetector.h"
+
 namespace widgets {
 
 namespace {
@@ -23,6 +25,9 @@ PageStack::PageStack(QWidget* parent)
   connect(this, &QStackedWidget::currentChanged, this, [this] {
     if (slide_ != nullptr && !switching_) endSlide(false);
   });
+  auto* swipes = new SwipeDetector(this);
+  connect(swipes, &SwipeDetector::swipedLeft, this, &PageStack::swipedToNext);
+  connect(swipes, &SwipeDetector::swipedRight, this, &PageStack::swipedToPrevious);
 }
 
 PageStack::~PageStack() {

@@ -13,6 +13,11 @@ namespace widgets {
 // current when the slide ends: currentChanged(int) is emitted then, with
 // isSliding() already false and currentIndex() the target. setCurrentIndex()
 // switches at once, as at start-up, and cancels a running slide.
+//
+// On a touchscreen a sideways one-finger swipe across the pages asks for the
+// next or the previous page (widgets::SwipeDetector says what counts as one);
+// the stack only reports it, and whoever owns the page actions decides
+// whether to slide.
 class PageStack : public QStackedWidget {
   Q_OBJECT
   Q_PROPERTY(int slideDuration READ slideDuration WRITE setSlideDuration)
@@ -40,6 +45,10 @@ class PageStack : public QStackedWidget {
   // Emitted with true when a slide starts and with false when it ends,
   // after currentChanged.
   void slidingChanged(bool sliding);
+  // A swipe from right to left across the pages: the next page is asked for.
+  void swipedToNext();
+  // A swipe from left to right: the previous page is asked for.
+  void swipedToPrevious();
 
  private:
   void endSlide(bool reachedTarget);

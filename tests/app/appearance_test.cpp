@@ -2,7 +2,8 @@
 // installed here, with a light and a dark desktop palette, and at the scale
 // factor the test runs at (QT_SCALE_FACTOR), every control's text shows in
 // full and stands out from its background by WCAG's 4.5:1, read off the
-// rendered pixels. The colours follow the desktop's scheme as it changes.
+// rendered pixels; so too on a phone's width, where the window shows its
+// layout scaled down. The colours follow the desktop's scheme as it changes.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,6 +27,11 @@ using widgets::DateField;
 using widgets::PageStack;
 
 namespace {
+
+// The layout's own size, and a phone's screen 360 logical pixels wide, at
+// which the window shows the layout scaled by 360/395.
+constexpr QSize kLayoutSize(395, 707);
+constexpr QSize kPhone(360, 645);
 
 // A focus frame must stand out from what it surrounds by WCAG's 3:1 for
 // graphical objects.
@@ -139,16 +145,24 @@ QStringList AppearanceTest::misread(const QString& where) const {
 void AppearanceTest::everyTextShowsInFullAndReads_data() {
   QTest::addColumn<QString>("style");
   QTest::addColumn<bool>("dark");
+  QTest::addColumn<QSize>("window");
   for (const QString& style : QStyleFactory::keys()) {
-    QTest::addRow("%s, light", qPrintable(style)) << style << false;
-    QTest::addRow("%s, dark", qPrintable(style)) << style << true;
+    QTest::addRow("%s, light", qPrintable(style)) << style << false << kLayoutSize;
+    QTest::addRow("%s, dark", qPrintable(style)) << style << true << kLayoutSize;
   }
+  // The program's own style on a phone.
+  const QString fusion = QStringLiteral("Fusion");
+  QTest::addRow("Fusion, light, a phone's width") << fusion << false << kPhone;
+  QTest::addRow("Fusion, dark, a phone's width") << fusion << true << kPhone;
 }
 
 void AppearanceTest::everyTextShowsInFullAndReads() {
   QFETCH(QString, style);
   QFETCH(bool, dark);
+  QFETCH(QSize, window);
   open(style, dark ? screenshot::DarkDesktopPalette() : light_);
+  form->resize(window);
+  QTRY_COMPARE(form->size(), window);
   const Moment moments[] = {
       {QDate(2018, 5, 5), QTime(21, 2, 52), QStringLiteral("Leipzig")},
       {QDate(9999, 12, 31), QTime(23, 59, 59), QStringLiteral("Schkeuditz")},

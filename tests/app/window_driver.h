@@ -1,14 +1,18 @@
 // The main window driven by its controls' object names, as a user drives it:
 // the base of the window tests. A test makes the window (`form`) and then
-// finds controls, clicks buttons, captures a moment and calculates through
-// these helpers, so that every window test drives the window alike.
+// finds controls, clicks buttons, touches the screen, captures a moment and
+// calculates through these helpers, so that every window test drives the
+// window alike.
 #pragma once
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDate>
 #include <QObject>
+#include <QPoint>
+#include <QPointingDevice>
 #include <QString>
+#include <QTest>
 #include <QTime>
 #include <QTimeEdit>
 #include <QtGlobal>
@@ -38,6 +42,34 @@ class WindowDriver : public QObject {
   }
 
   void click(const char* button) const { control<QAbstractButton>(button)->click(); }
+
+  // Where a control's centre lies in the window, pixels.
+  QPoint centreOf(const char* name) const {
+    const QWidget* widget = control<QWidget>(name);
+    return widget->mapTo(form.get(), widget->rect().center());
+  }
+
+  // One finger on a touchscreen, at points of the window: a tap, and a swipe
+  // from one point to another through a few points on the way. Qt delivers
+  // the touches as it delivers a screen's, and makes mouse events of those
+  // that no control takes.
+  static QPointingDevice* touchScreen() {
+    static QPointingDevice* const device =
+        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    return device;
+  }
+  void tap(QPoint at) const {
+    QTest::touchEvent(form.get(), touchScreen()).press(0, at);
+    QTest::touchEvent(form.get(), touchScreen()).release(0, at);
+  }
+  void swipe(QPoint from, QPoint to) const {
+    constexpr int kSteps = 4;
+    QTest::touchEvent(form.get(), touchScreen()).press(0, from);
+    for (int step = 1; step < kSteps; ++step) {
+      QTest::touchEvent(form.get(), touchScreen()).move(0, from + (to - from) * step / kSteps);
+    }
+    QTest::touchEvent(form.get(), touchScreen()).release(0, to);
+  }
 
   // Sets the date and time fields and presses "Zeitübernahme".
   void capture(QDate date, QTime time) const {

@@ -21,6 +21,16 @@ namespace {
 constexpr QRgb kPicture = 0xFF2060A0;
 constexpr QRgb kMarker = 0xFFDAA520;
 
+// A picture whose every pixel differs from its neighbours, so that any
+// slip of a reduction shows.
+QImage Noise(QSize size) {
+  QImage noise(size, QImage::Format_RGB32);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x)
+      noise.setPixel(x, y, 0xFF000000 | static_cast<QRgb>((x * 7919 + y * 104729) & 0xFFFFFF));
+  return noise;
+}
+
 QImage Filled(QSize size, QRgb colour) {
   QImage image(size, QImage::Format_ARGB32);
   image.fill(colour);
@@ -42,6 +52,7 @@ class ImageViewTest : public QObject {
   void loaderRunsOnceWhenFirstNeeded();
   void paintingInPlaceShowsWhatANewViewShows_data();
   void paintingInPlaceShowsWhatANewViewShows();
+  void resizedViewShowsWhatANewViewShows();
   void restoringCopiesBackWhatWasPainted();
   void descriptionIsAskedForWhenRead();
 };
@@ -198,10 +209,7 @@ void ImageViewTest::paintingInPlaceShowsWhatANewViewShows_data() {
 void ImageViewTest::paintingInPlaceShowsWhatANewViewShows() {
   QFETCH(QSize, widget);
   QFETCH(QSize, picture);
-  QImage noise(picture, QImage::Format_RGB32);
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      noise.setPixel(x, y, 0xFF000000 | static_cast<QRgb>((x * 7919 + y * 104729) & 0xFFFFFF));
+  const QImage noise = Noise(picture);
   ImageView view;
   view.resize(widget);
   view.setBitmap(noise);
@@ -221,6 +229,36 @@ void ImageViewTest::paintingInPlaceShowsWhatANewViewShows() {
   fresh.resize(widget);
   fresh.setBitmap(view.bitmap());
   QCOMPARE(shown, GrabImage(fresh).convertToFormat(QImage::Format_RGB32));
+}
+
+// A view made smaller, as the window makes the sky dial at a phone's width,
+// shows its picture reduced to the new size, before and after painting on it
+// there: what it kept for the old size is not used at the new one.
+void ImageViewTest::resizedViewShowsWhatANewViewShows() {
+  ImageView view;
+  view.resize(200, 200);
+  view.setBitmap(Noise(QSize(428, 428)));
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  const auto paintSpot = [&view](QRect spot) {
+    view.paintBitmap([spot](QImage& image) {
+      QPainter(&image).fillRect(spot, QColor::fromRgba(kMarker));
+      return std::vector<QRect>{spot};
+    });
+    QCoreApplication::processEvents();
+  };
+  const auto asNew = [&view] {
+    ImageView fresh;
+    fresh.resize(view.size());
+    fresh.setBitmap(view.bitmap());
+    return GrabImage(fresh).convertToFormat(QImage::Format_RGB32);
+  };
+  paintSpot({100, 100, 12, 12});
+  view.resize(182, 182);
+  QTRY_COMPARE(widgettest::ShownImage(view).size(), view.size() * view.devicePixelRatioF());
+  QCOMPARE(widgettest::ShownImage(view), asNew());
+  paintSpot({300, 200, 12, 12});
+  QCOMPARE(widgettest::ShownImage(view), asNew());
 }
 
 // Restoring copies back just what was painted since the picture was set; the

@@ -67,30 +67,38 @@ void MatrixLabelTest::paintsGlyph_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("cell");
   QTest::addColumn<QStringList>("dots");  // '#' lit, '.' unlit, top row first
+  QTest::addColumn<QSize>("size");
 
-  QTest::newRow("S of Sternzeit") << kSiderealText << 0
-                                  << QStringList{".####", "#....", "#....", ".###.",
-                                                 "....#", "....#", "####."};
-  QTest::newRow("colon after Sternzeit")
-      << kSiderealText << 10
-      << QStringList{".....", ".##..", ".##..", ".....", ".##..", ".##..", "....."};
-  QTest::newRow("1 of the hours") << kSiderealText << 12
-                                  << QStringList{"..#..", ".##..", "..#..", "..#..",
-                                                 "..#..", "..#..", ".###."};
-  QTest::newRow("7, the last cell")
-      << kSiderealText << 16
-      << QStringList{"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."};
-  QTest::newRow("lower-case umlaut, dots on top")
-      << QStringLiteral("Mondhöhe") << 5
-      << QStringList{".#.#.", ".....", ".###.", "#...#", "#...#", "#...#", ".###."};
+  // The natural size, and the window's at a phone's width (scaled by
+  // 360/395), where a dot and its gap are less than three pixels wide.
+  for (const QSize size : {QSize(280, 30), QSize(255, 27)}) {
+    const QByteArray at =
+        QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+    QTest::addRow("S of Sternzeit, %s", at.constData())
+        << kSiderealText << 0
+        << QStringList{".####", "#....", "#....", ".###.", "....#", "....#", "####."} << size;
+    QTest::addRow("colon after Sternzeit, %s", at.constData())
+        << kSiderealText << 10
+        << QStringList{".....", ".##..", ".##..", ".....", ".##..", ".##..", "....."} << size;
+    QTest::addRow("1 of the hours, %s", at.constData())
+        << kSiderealText << 12
+        << QStringList{"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."} << size;
+    QTest::addRow("7, the last cell, %s", at.constData())
+        << kSiderealText << 16
+        << QStringList{"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."} << size;
+    QTest::addRow("lower-case umlaut, dots on top, %s", at.constData())
+        << QStringLiteral("Mondhöhe") << 5
+        << QStringList{".#.#.", ".....", ".###.", "#...#", "#...#", "#...#", ".###."} << size;
+  }
 }
 
 void MatrixLabelTest::paintsGlyph() {
   QFETCH(QString, text);
   QFETCH(int, cell);
   QFETCH(QStringList, dots);
+  QFETCH(QSize, size);
   MatrixLabel label;
-  label.resize(label.sizeHint());
+  label.resize(size);
   label.setText(text);
   const QImage image = GrabImage(label);
 
