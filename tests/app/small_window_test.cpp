@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/TB.h"
+#include "app/widgets/analogclock.h"
 #include "app/widgets/imageview.h"
 #include "app/widgets/pagestack.h"
 #include "tests/app/window_driver.h"
@@ -372,6 +373,11 @@ void SmallWindowTest::growingBackShowsTheWindowAsBefore() {
     pages()->setCurrentIndex(0);
     return both;
   };
+  // The clock stands still: between the two pictures of the second page
+  // more than a second may pass, on a slow or an emulated machine.
+  auto* clock = control<widgets::AnalogClock>("TMSFMXClock1");
+  clock->setActive(false);
+  clock->setTime(QTime(9, 52, 22));
   drawCharts();
   resizeTo(size);
   const QList<QImage> before = pictures();
