@@ -8,7 +8,8 @@ from outside as a user and a screen reader do: AT-SPI actions and real X input
 events (xdotool). It reads back the read-out texts through AT-SPI, which page
 is showing, and the chart markers in a screenshot of the X server. A second
 run under GNOME's dark theme reads the texts' contrast off the screenshot; a
-third starts the program in a headless Weston session as a Wayland client.
+third makes the window as wide as a phone's screen and drives it there; a
+fourth starts the program in a headless Weston session as a Wayland client.
 
     /usr/bin/python3 e2e_test.py build/app/zenitrion build/tests/e2e/chart_geometry.json
 
@@ -353,6 +354,13 @@ def close_window(app):
     app.close()
 
 
+def resize_window(width, height):  # as a phone's compositor or a dragged edge does
+    def act(app):
+        app.desktop.run("xdotool", "windowsize", str(app.window().id), str(width), str(height))
+    act.__name__ = f"resize to {width} x {height}"
+    return act
+
+
 # Checks: (name, expected, read(app)); a check passes when read returns expected.
 
 def text(name, expected):
@@ -433,6 +441,31 @@ def described_by_tooltips():
             return f"descriptions differ from the tooltips: {wrong}"
         return "read" if checked >= 10 else f"only {checked} controls checked"
     return ("every control showing reads its tooltip as its description", "read", read)
+
+
+def window_size(expected):
+    def read(app):
+        geometry = app.window().get_geometry()
+        return (geometry.width, geometry.height)
+    return (f"window is {expected[0]} x {expected[1]}", expected, read)
+
+
+def shown_at(name, scale, place):
+    """The control lies where the layout puts it, scaled: each edge within a
+    pixel of scale times its place in the layout (x, y, width, height)."""
+    def read(app):
+        x, y, w, h = app.extents(name)
+        window = app.window().get_geometry()
+        origin = app.window().translate_coords(app.desktop.x.screen().root, 0, 0)
+        left, top = x + origin.x, y + origin.y
+        edges = (left, top, left + w, top + h)
+        want = (place[0] * scale, place[1] * scale, (place[0] + place[2]) * scale,
+                (place[1] + place[3]) * scale)
+        if all(abs(a - b) <= 1 for a, b in zip(edges, want)) and \
+                left + w <= window.width and top + h <= window.height:
+            return "in place"
+        return f"at {edges}, expected {tuple(round(v, 1) for v in want)}"
+    return (f"{name!r} at its place scaled by {scale:.3f}", "in place", read)
 
 
 # Contrast as WCAG 2 measures it, read off a screenshot: within a control
@@ -641,6 +674,35 @@ SESSION = [
 ]
 
 
+# On a phone's screen, 360 logical pixels wide, the window shows its whole
+# layout scaled down, and the controls are where they are drawn: a real click
+# at a control's place as the accessibility bus gives it works, and the
+# markers lie where their pictures are drawn. Places in the window, from the
+# layout: the top bar is 48 high, above the page; "Berechne" at (232, 104) of
+# the first page, "Weiter" at the top bar's right end, the sky dial at
+# (24, 232) of the first page, 200 x 200.
+PHONE = (360, 645)
+PHONE_SCALE = min(PHONE[0] / 395, PHONE[1] / 707)
+PHONE_SESSION = [
+    ("made as wide as a phone's screen", [resize_window(*PHONE)], [
+        window_size(PHONE), page(1),
+        shown_at("Berechne", PHONE_SCALE, (232, 48 + 104, 129, 33)),
+        shown_at("Weiter", PHONE_SCALE, (347, 0, 48, 48)),
+        shown_at("Himmelsscheibe mit Sonne und Mond", PHONE_SCALE, (24, 48 + 232, 200, 200))]),
+    ("'Zeitübernahme', 'Berechne' clicked", [click("Zeitübernahme"), click("Berechne")], [
+        text("Julianisches Datum", "2458244,37699"), text("Sonnenhöhe", "Sonnenhöhe: -11°"),
+        markers("sun", SKY_DIAL, SUN, GOLDENROD),
+        markers("moon", SKY_DIAL, MOON, SILVER)]),
+    ("'Next' clicked, 'TB-Sonne' clicked", [click("Weiter"), click("TB-Sonne: Tagbogen zeichnen")], [
+        page(2), describes("day arc describes its dots", "; 0 h (+1 Tag): Sonnenhöhe", DAY_ARC[1]),
+        markers("moon-age marker", RING, AGE, YELLOW)]),
+    ("grown back to the layout's size", [resize_window(395, 707), click("Zurück")], [
+        window_size((395, 707)), page(1),
+        shown_at("Berechne", 1.0, (232, 48 + 104, 129, 33))]),
+    ("window closed", [close_window], [exits_with(0)]),
+]
+
+
 # GNOME in dark mode: Qt's GTK platform theme with GTK's dark Adwaita theme.
 # Every read-out and the tinted buttons must stay legible on the dark palette.
 GNOME_DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
@@ -741,6 +803,10 @@ def run_dark_session(desktop, report):
     run_session(desktop, report, DARK_SESSION, App(desktop, env=dict(desktop.env, **GNOME_DARK)))
 
 
+def run_phone_session(desktop, report):
+    run_session(desktop, report, PHONE_SESSION)
+
+
 def run_wayland_session(desktop, report):
     app = App(desktop, env=desktop.wayland(), platform=None)
     try:
@@ -767,7 +833,8 @@ def main():
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # so that finally runs
     try:
         desktop = Desktop(folder)
-        for part in (run_session, run_dark_session, run_wayland_session, run_starts):
+        for part in (run_session, run_dark_session, run_phone_session, run_wayland_session,
+                     run_starts):
             try:
                 part(desktop, report)
             except Exception as error:
