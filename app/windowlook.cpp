@@ -13,14 +13,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/colour_scheme.h"
 #include "app/contrast.h"
 
 namespace app {
 
 namespace {
 
-// Shades the window derives aim a little above the legible minimum, so that
-// a reading of their anti-aliased glyphs still finds it.
+// The contrast every text colour the window derives reaches on its background:
+// a margin above the 4.5:1 that WCAG 2 asks of normal text (level AA), so
+// that a reading of the anti-aliased glyphs, whose edges blend into the
+// background, still finds 4.5:1.
 constexpr double kShadeContrast = 5.0;
 
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
@@ -173,8 +176,7 @@ WindowLook::WindowLook(QWidget* window) : QObject(window), window_(window) {
 
 void WindowLook::update() {
   updatePending_ = false;
-  scheme_ = DesktopColourScheme();
-  const bool dark = scheme_ == ColourScheme::Dark;
+  const bool dark = DesktopColourScheme() == ColourScheme::Dark;
   applySurfaces(dark);
   applyTexts(dark);
 }

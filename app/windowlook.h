@@ -12,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/colour_scheme.h"
-
 class QWidget;
 
 namespace app {
@@ -25,8 +23,6 @@ class WindowLook : public QObject {
   // Gives the window's controls their light colours and applies the
   // desktop's scheme at once; follows the desktop from then on.
   explicit WindowLook(QWidget* window);
-
-  ColourScheme scheme() const { return scheme_; }
 
   // Applies the desktop's scheme to the window now.
   void update();
@@ -43,7 +39,6 @@ class WindowLook : public QObject {
   // Every control the colour table names, with its light palette as the
   // control resolves it, parents before their children.
   std::vector<std::pair<QWidget*, QPalette>> light_;
-  ColourScheme scheme_ = ColourScheme::Light;
   bool updatePending_ = false;
 };
 
