@@ -6,9 +6,6 @@
 
 namespace app {
 
-// The least contrast at which WCAG 2 (level AA) calls normal text legible.
-inline constexpr double kMinimumTextContrast = 4.5;
-
 // Relative luminance of an sRGB colour, WCAG 2: 0 for black, 1 for white.
 double RelativeLuminance(const QColor& colour);
 

@@ -13,29 +13,96 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/colour_scheme.h"
 #include "app/contrast.h"
 
 namespace app {
 
 namespace {
 
-// Shades the window derives aim a little above the legible minimum, so that
-// a reading of their anti-aliased glyphs still finds it.
+// The contrast every text colour the window derives reaches on its background:
+// a margin above the 4.5:1 that WCAG 2 asks of normal text (level AA), so
+// that a reading of the anti-aliased glyphs, whose edges blend into the
+// background, still finds 4.5:1.
 constexpr double kShadeContrast = 5.0;
 
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
                                             QPalette::Disabled};
 
-// A surface is a filled control whose stored colours give it a background
-// of its own: the two bars and the summary panel.
-bool IsSurface(const QWidget* widget, const QPalette& stored) {
-  return widget->autoFillBackground() && stored.isBrushSet(QPalette::Active, QPalette::Window);
+// The light scheme's colours. The read-outs and the tinted buttons have the
+// named colours brown, dark blue, gold and teal, as CSS and SVG name them;
+// the bars and the summary panel have the program's own.
+constexpr QRgb kBrown = 0xFFA52A2A;
+constexpr QRgb kDarkBlue = 0xFF00008B;
+constexpr QRgb kGold = 0xFFFFD700;
+constexpr QRgb kTeal = 0xFF008080;
+constexpr QRgb kNavy = 0xFF1F3A5F;   // the top bar: white reads on it at 11.5:1
+constexpr QRgb kMist = 0xFFE8ECF2;   // the bottom bar, a pale blue-grey
+constexpr QRgb kSlate = 0xFF505A69;  // the footer's text: 5.9:1 on the mist
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kClear = 0x00FFFFFF;  // no colour: what lies beneath shows
+
+// One colour of one control in the light scheme.
+struct ControlColour {
+  const char* control;  // its object name in TB.ui
+  QPalette::ColorRole role;
+  QRgb colour;
+};
+
+constexpr ControlColour kLightColours[] = {
+    // The top bar: the title and the page buttons white on navy.
+    {"TopToolBar", QPalette::Window, kNavy},
+    {"TopToolBar", QPalette::Button, kNavy},
+    {"TopToolBar", QPalette::WindowText, kWhite},
+    {"TopToolBar", QPalette::ButtonText, kWhite},
+    // The sun's altitude brown, the moon's dark blue.
+    {"SohEdt", QPalette::Text, kBrown},
+    {"MohEdt", QPalette::Text, kDarkBlue},
+    // "TB-Sonne" gold, the second page's "KS neu" teal, the day arc's city
+    // dark blue.
+    {"Tbsonne", QPalette::Button, kGold},
+    {"Ksneu", QPalette::Button, kTeal},
+    {"OrtswahlBtn", QPalette::WindowText, kDarkBlue},
+    // The summary panel white; its fields show it through.
+    {"Pn_Aktdaten", QPalette::Window, kWhite},
+    {"AusdatEdt", QPalette::Base, kClear},
+    {"AuszeitEdt", QPalette::Base, kClear},
+    {"AushoeheEdt", QPalette::Base, kClear},
+    {"AusMoonageEdt", QPalette::Base, kClear},
+    // The bottom bar: the footer slate on mist.
+    {"BottomToolBar", QPalette::Window, kMist},
+    {"BottomToolBar", QPalette::WindowText, kSlate},
+};
+
+// A disabled control's own colours are drawn at half opacity, faded into what
+// lies beneath; a clear colour stays clear.
+constexpr int kDisabledAlpha = 128;
+
+// The light palette of a control: the table's colours for it, alike in an
+// active and an inactive window; none set for a control the table leaves out.
+QPalette LightPalette(const QString& control) {
+  QPalette palette;
+  for (const ControlColour& c : kLightColours) {
+    if (control != QLatin1String(c.control)) continue;
+    QColor colour = QColor::fromRgba(c.colour);
+    palette.setColor(QPalette::Active, c.role, colour);
+    palette.setColor(QPalette::Inactive, c.role, colour);
+    colour.setAlpha(std::min(colour.alpha(), kDisabledAlpha));
+    palette.setColor(QPalette::Disabled, c.role, colour);
+  }
+  return palette;
 }
 
-// A tinted button: a push button whose stored colours give it a button colour.
-bool IsTinted(const QWidget* widget, const QPalette& stored) {
+// A surface is a filled control whose light colours give it a background of
+// its own: the two bars and the summary panel.
+bool IsSurface(const QWidget* widget, const QPalette& light) {
+  return widget->autoFillBackground() && light.isBrushSet(QPalette::Active, QPalette::Window);
+}
+
+// A tinted button: a push button whose light colours give it a button colour.
+bool IsTinted(const QWidget* widget, const QPalette& light) {
   return qobject_cast<const QPushButton*>(widget) != nullptr &&
-         stored.isBrushSet(QPalette::Active, QPalette::Button);
+         light.isBrushSet(QPalette::Active, QPalette::Button);
 }
 
 // The colour a control's text is set on: its own base or window colour when
@@ -89,9 +156,15 @@ QList<QColor> DrawnFace(const QPushButton* button) {
 
 }  // namespace
 
+// Each control keeps its light palette as it resolves it, with the colours it
+// takes from around it where the table sets none, so that setting it again
+// changes nothing; a control comes after the controls around it.
 WindowLook::WindowLook(QWidget* window) : QObject(window), window_(window) {
   for (QWidget* widget : window->findChildren<QWidget*>()) {
-    if (widget->testAttribute(Qt::WA_SetPalette)) stored_.emplace_back(widget, widget->palette());
+    const QPalette light = LightPalette(widget->objectName());
+    if (light.resolveMask() == 0) continue;
+    widget->setPalette(light);
+    light_.emplace_back(widget, widget->palette());
   }
   window->installEventFilter(this);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
@@ -103,8 +176,7 @@ WindowLook::WindowLook(QWidget* window) : QObject(window), window_(window) {
 
 void WindowLook::update() {
   updatePending_ = false;
-  scheme_ = DesktopColourScheme();
-  const bool dark = scheme_ == ColourScheme::Dark;
+  const bool dark = DesktopColourScheme() == ColourScheme::Dark;
   applySurfaces(dark);
   applyTexts(dark);
 }
@@ -134,10 +206,10 @@ void WindowLook::scheduleUpdate() {
 // In the dark scheme a surface takes the palette's base colour, with the
 // palette's own text; disabled text on it is lightened until it reads.
 void WindowLook::applySurfaces(bool dark) {
-  for (const auto& [widget, stored] : stored_) {
-    if (!IsSurface(widget, stored)) continue;
+  for (const auto& [widget, light] : light_) {
+    if (!IsSurface(widget, light)) continue;
     if (!dark) {
-      SetPalette(widget, stored);
+      SetPalette(widget, light);
       continue;
     }
     const QPalette desktop = QApplication::palette(widget);
@@ -155,23 +227,23 @@ void WindowLook::applySurfaces(bool dark) {
   }
 }
 
-// A coloured text keeps its stored colour in the light scheme and takes a
+// A coloured text keeps its light colour in the light scheme and takes a
 // shade of its hue that reaches the legible contrast in the dark one; a
 // tinted button's text reads best on the tint as drawn.
 void WindowLook::applyTexts(bool dark) {
-  for (const auto& [widget, stored] : stored_) {
-    if (IsSurface(widget, stored)) continue;
-    QPalette palette = stored;
+  for (const auto& [widget, light] : light_) {
+    if (IsSurface(widget, light)) continue;
+    QPalette palette = light;
     const QPalette::ColorRole text = widget->foregroundRole();
-    if (dark && stored.isBrushSet(QPalette::Active, text)) {
+    if (dark && light.isBrushSet(QPalette::Active, text)) {
       const QColor background = Beneath(widget);
       for (QPalette::ColorGroup group : kGroups) {
         palette.setColor(group, text,
-                         ShadeReaching(stored.color(group, text), background, kShadeContrast));
+                         ShadeReaching(light.color(group, text), background, kShadeContrast));
       }
     }
     SetPalette(widget, palette);
-    if (IsTinted(widget, stored)) {
+    if (IsTinted(widget, light)) {
       auto* button = static_cast<QPushButton*>(widget);
       const QList<QColor> face = DrawnFace(button);
       const QColor own = button->palette().color(QPalette::ButtonText);

@@ -1,17 +1,16 @@
-// The window's own colours in the desktop's light or dark scheme. The stored
-// layout holds the light look (bars, summary panel, coloured read-outs, tinted
-// buttons); in the dark scheme the surfaces take the palette's dark base and
-// each coloured text a lighter shade of its hue that stays legible. A tinted
-// button's text is whichever of the palette's button text, black and white
-// reads best on the tint as the style draws it, in either scheme.
+// The window's own colours in the desktop's light or dark scheme. A table in
+// windowlook.cpp holds the light look (bars, summary panel, coloured
+// read-outs, tinted buttons), each colour once; in the dark scheme the
+// surfaces take the palette's dark base and each coloured text a lighter
+// shade of its hue that stays legible. A tinted button's text is whichever of
+// the palette's button text, black and white reads best on the tint as the
+// style draws it, in either scheme.
 #pragma once
 
 #include <QObject>
 #include <QPalette>
 #include <utility>
 #include <vector>
-
-#include "app/colour_scheme.h"
 
 class QWidget;
 
@@ -21,11 +20,9 @@ class WindowLook : public QObject {
   Q_OBJECT
 
  public:
-  // Takes the window's stored colours as the light look and applies the
+  // Gives the window's controls their light colours and applies the
   // desktop's scheme at once; follows the desktop from then on.
   explicit WindowLook(QWidget* window);
-
-  ColourScheme scheme() const { return scheme_; }
 
   // Applies the desktop's scheme to the window now.
   void update();
@@ -39,10 +36,9 @@ class WindowLook : public QObject {
   void applyTexts(bool dark);
 
   QWidget* window_;
-  // Every control whose colours the stored layout sets, with those colours,
-  // parents before their children.
-  std::vector<std::pair<QWidget*, QPalette>> stored_;
-  ColourScheme scheme_ = ColourScheme::Light;
+  // Every control the colour table names, with its light palette as the
+  // control resolves it, parents before their children.
+  std::vector<std::pair<QWidget*, QPalette>> light_;
   bool updatePending_ = false;
 };
 

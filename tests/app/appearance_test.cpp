@@ -20,6 +20,7 @@
 #include "app/widgets/datefield.h"
 #include "app/widgets/pagestack.h"
 #include "tests/app/text_ink.h"
+#include "tests/app/wcag.h"
 #include "tests/app/window_driver.h"
 #include "tools/screenshot/dark_palette.h"
 
@@ -81,7 +82,7 @@ class AppearanceTest : public windowtest::WindowDriver {
   void everyTextShowsInFullAndReads();
   void focusFrameStaysVisible_data();
   void focusFrameStaysVisible();
-  void lightSchemeKeepsTheStoredColours();
+  void lightSchemeHasTheLightColours();
   void darkSchemeLightensTheColouredTexts();
   void followsTheDesktopWhenItSwitches();
 };
@@ -111,7 +112,7 @@ QStringList AppearanceTest::misread(const QString& where) const {
                       .arg(ink.unclipped.width())
                       .arg(ink.unclipped.height());
     }
-    if (ink.contrast < app::kMinimumTextContrast) {
+    if (ink.contrast < wcag::kTextContrast) {
       problems << QStringLiteral("%1 reads at %2:1 (%3 on %4)")
                       .arg(what)
                       .arg(ink.contrast, 0, 'f', 2)
@@ -215,28 +216,41 @@ void AppearanceTest::focusFrameStaysVisible() {
   QVERIFY2(strongest >= kFocusContrast, qPrintable(QString::number(strongest)));
 }
 
-void AppearanceTest::lightSchemeKeepsTheStoredColours() {
+void AppearanceTest::lightSchemeHasTheLightColours() {
   open(QStringLiteral("Fusion"), light_);
-  struct Stored {
+  struct Light {
     const char* control;
     QPalette::ColorRole role;
     QRgb colour;
   };
-  // The colours of the stored layout.
-  const Stored stored[] = {
+  // The colours the window has always had in the light scheme.
+  const Light light[] = {
       {"SohEdt", QPalette::Text, 0xffa52a2a},  // brown
       {"MohEdt", QPalette::Text, 0xff00008b},  // dark blue
       {"OrtswahlBtn", QPalette::WindowText, 0xff00008b},
       {"Tbsonne", QPalette::Button, 0xffffd700},  // gold
       {"Ksneu", QPalette::Button, 0xff008080},    // teal
       {"Pn_Aktdaten", QPalette::Window, 0xffffffff},
+      {"AusdatEdt", QPalette::Base, 0x00ffffff},  // clear: the panel shows through
+      {"AuszeitEdt", QPalette::Base, 0x00ffffff},
+      {"AushoeheEdt", QPalette::Base, 0x00ffffff},
+      {"AusMoonageEdt", QPalette::Base, 0x00ffffff},
       {"TopToolBar", QPalette::Window, 0xff1f3a5f},
+      {"TopToolBar", QPalette::Button, 0xff1f3a5f},
       {"TopToolBar", QPalette::WindowText, 0xffffffff},
+      {"TopToolBar", QPalette::ButtonText, 0xffffffff},
       {"BottomToolBar", QPalette::Window, 0xffe8ecf2},
       {"BottomToolBar", QPalette::WindowText, 0xff505a69},
   };
-  for (const Stored& s : stored) {
-    QCOMPARE(control<QWidget>(s.control)->palette().color(s.role).rgba(), s.colour);
+  for (const Light& l : light) {
+    const QPalette palette = control<QWidget>(l.control)->palette();
+    QCOMPARE(palette.color(QPalette::Active, l.role).rgba(), l.colour);
+    QCOMPARE(palette.color(QPalette::Inactive, l.role).rgba(), l.colour);
+    // Disabled, an opaque colour is drawn at half opacity.
+    const QRgb disabled = qAlpha(l.colour) == 255
+                              ? qRgba(qRed(l.colour), qGreen(l.colour), qBlue(l.colour), 128)
+                              : l.colour;
+    QCOMPARE(palette.color(QPalette::Disabled, l.role).rgba(), disabled);
   }
   // Black reads on both tints as Fusion draws them; white on the teal read
   // at 2.7:1.
@@ -251,7 +265,7 @@ void AppearanceTest::darkSchemeLightensTheColouredTexts() {
   struct Shade {
     const char* control;
     QPalette::ColorRole role;
-    QColor stored;
+    QColor light;
     QColor background;
   };
   const Shade shades[] = {
@@ -261,9 +275,9 @@ void AppearanceTest::darkSchemeLightensTheColouredTexts() {
   };
   for (const Shade& s : shades) {
     const QColor shade = control<QWidget>(s.control)->palette().color(s.role);
-    QCOMPARE(shade.hslHue(), s.stored.hslHue());
-    QVERIFY2(shade.lightness() > s.stored.lightness(), s.control);
-    QVERIFY2(app::ContrastRatio(shade, s.background) >= app::kMinimumTextContrast, s.control);
+    QCOMPARE(shade.hslHue(), s.light.hslHue());
+    QVERIFY2(shade.lightness() > s.light.lightness(), s.control);
+    QVERIFY2(app::ContrastRatio(shade, s.background) >= wcag::kTextContrast, s.control);
   }
   // The surfaces take the palette's base.
   for (const char* surface : {"Pn_Aktdaten", "TopToolBar", "BottomToolBar"}) {

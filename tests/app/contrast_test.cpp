@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "app/contrast.h"
+#include "tests/app/wcag.h"
 
 namespace {
 
@@ -49,14 +50,14 @@ TEST_P(ShadeReachingTest, NearestShadeOfTheSameHueThatReaches) {
   const ShadeCase& c = GetParam();
   const QColor colour(c.colour);
   const QColor background(c.background);
-  const QColor shade = app::ShadeReaching(colour, background, app::kMinimumTextContrast);
-  EXPECT_GE(app::ContrastRatio(shade, background), app::kMinimumTextContrast) << c.what;
+  const QColor shade = app::ShadeReaching(colour, background, wcag::kTextContrast);
+  EXPECT_GE(app::ContrastRatio(shade, background), wcag::kTextContrast) << c.what;
   EXPECT_EQ(shade.hslHue(), colour.hslHue()) << c.what;
   EXPECT_NEAR(shade.hslSaturation(), colour.hslSaturation(), 2) << c.what;
   const int back = shade.lightness() > colour.lightness() ? -1 : 1;
   const QColor nearer =
       QColor::fromHsl(shade.hslHue(), shade.hslSaturation(), shade.lightness() + back);
-  EXPECT_LT(app::ContrastRatio(nearer, background), app::kMinimumTextContrast) << c.what;
+  EXPECT_LT(app::ContrastRatio(nearer, background), wcag::kTextContrast) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,15 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ShadeCase{0xffd700, 0xffffff, "gold on white: darker"}));
 
 TEST(ShadeReaching, AColourThatReadsStaysAsItIs) {
-  EXPECT_EQ(app::ShadeReaching(QColor(0xa52a2a), Qt::white, app::kMinimumTextContrast),
-            QColor(0xa52a2a));
+  EXPECT_EQ(app::ShadeReaching(QColor(0xa52a2a), Qt::white, wcag::kTextContrast), QColor(0xa52a2a));
 }
 
 TEST(ShadeReaching, GreyHasNoHueAndStaysGrey) {
-  const QColor shade = app::ShadeReaching(QColor(0x828282), QColor(0x242424), 5.0);
+  const QColor shade = app::ShadeReaching(QColor(0x828282), QColor(0x242424), wcag::kTextContrast);
   EXPECT_EQ(shade.red(), shade.green());
   EXPECT_EQ(shade.green(), shade.blue());
-  EXPECT_GE(app::ContrastRatio(shade, QColor(0x242424)), 5.0);
+  EXPECT_GE(app::ContrastRatio(shade, QColor(0x242424)), wcag::kTextContrast);
 }
 
 TEST(BetterTextOn, TakesTheHigherOfTheLeastContrasts) {
