@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "charts/markerliste.h"
-#include "observation/beobachtung.h"
-#include "observation/berechnung.h"
+#include "charts/marker_list.h"
+#include "observation/compute.h"
+#include "observation/state.h"
 
 class QAction;
 namespace app {

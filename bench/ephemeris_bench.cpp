@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "observation/berechnung.h"
-#include "observation/zeiterfassung.h"
+#include "observation/compute.h"
+#include "observation/time_capture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "charts/stempel.h"
+#include "charts/stamp.h"
 
 namespace charts {
 

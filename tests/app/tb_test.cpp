@@ -23,10 +23,10 @@
 #include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
 #include "app/widgets/pagestack.h"
-#include "charts/himmelsscheibe.h"
-#include "charts/mondring.h"
+#include "charts/moon_ring.h"
+#include "charts/sky_dial.h"
 #include "geometry/charts.h"
-#include "observation/orte.h"
+#include "observation/cities.h"
 #include "tests/app/window_driver.h"
 
 using widgets::DateField;

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "assets/pictures.h"
-#include "charts/tagbogen.h"
+#include "charts/day_arc.h"
 #include "geometry/charts.h"
 #include "ink.h"
-#include "observation/beobachtung.h"
-#include "observation/berechnung.h"
-#include "observation/tagbogen.h"
-#include "observation/zeiterfassung.h"
+#include "observation/compute.h"
+#include "observation/day_arc.h"
+#include "observation/state.h"
+#include "observation/time_capture.h"
 
 namespace {
 

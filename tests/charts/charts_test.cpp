@@ -12,18 +12,18 @@
 #include <utility>
 #include <vector>
 
-#include "charts/himmelsscheibe.h"
+#include "charts/day_arc.h"
 #include "charts/marker.h"
-#include "charts/markerliste.h"
-#include "charts/mondring.h"
-#include "charts/stempel.h"
-#include "charts/tagbogen.h"
-#include "charts/urbild.h"
+#include "charts/marker_list.h"
+#include "charts/moon_ring.h"
+#include "charts/pristine.h"
+#include "charts/sky_dial.h"
+#include "charts/stamp.h"
 #include "geometry/charts.h"
-#include "observation/beobachtung.h"
-#include "observation/berechnung.h"
-#include "observation/tagbogen.h"
-#include "observation/zeiterfassung.h"
+#include "observation/compute.h"
+#include "observation/day_arc.h"
+#include "observation/state.h"
+#include "observation/time_capture.h"
 
 namespace {
 

@@ -600,7 +600,7 @@ def ring_point(age):  # the moon-age marker on the moon-phase ring
 
 
 # Start values (5.5.2018 21:02:52, Leipzig, MEZ): right ascensions of sun and
-# moon, hours, and the moon's age, days, as tests/observation/berechnung_test.cpp
+# moon, hours, and the moon's age, days, as tests/observation/compute_test.cpp
 # expects them.
 SUN = [dial_point(2.857, DIAL["sun_radius"])]
 MOON = [dial_point(19.516, DIAL["moon_radius"])]

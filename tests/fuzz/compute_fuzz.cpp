@@ -26,8 +26,8 @@
 
 #include "ephemeris/constants.h"
 #include "ephemeris/ephemeris.h"
-#include "observation/berechnung.h"
-#include "observation/orte.h"
+#include "observation/cities.h"
+#include "observation/compute.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

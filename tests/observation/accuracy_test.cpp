@@ -20,9 +20,9 @@
 #include <string>
 
 #include "ephemeris/ephemeris.h"
-#include "observation/beobachtung.h"
-#include "observation/berechnung.h"
-#include "observation/zeiterfassung.h"
+#include "observation/compute.h"
+#include "observation/state.h"
+#include "observation/time_capture.h"
 #include "reference/leipzig_altitudes.h"
 
 namespace {

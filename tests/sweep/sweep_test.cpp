@@ -10,17 +10,17 @@
 #include <string>
 #include <unordered_set>
 
-#include "charts/himmelsscheibe.h"
-#include "charts/mondring.h"
-#include "charts/tagbogen.h"
+#include "charts/day_arc.h"
+#include "charts/moon_ring.h"
+#include "charts/sky_dial.h"
 #include "ephemeris/constants.h"
 #include "ephemeris/ephemeris.h"
 #include "geometry/charts.h"
-#include "observation/berechnung.h"
-#include "observation/markertexte.h"
-#include "observation/orte.h"
-#include "observation/tagbogen.h"
-#include "observation/zeiterfassung.h"
+#include "observation/cities.h"
+#include "observation/compute.h"
+#include "observation/day_arc.h"
+#include "observation/marker_texts.h"
+#include "observation/time_capture.h"
 
 namespace {
 

@@ -83,11 +83,11 @@ LIGHT_DAYS_PER_AU = erfa.DAU / erfa.CMPS / SECONDS_PER_DAY
 
 
 def city_coordinates(name):
-    """Longitude and latitude (degrees) of a city in observation/orte.h."""
-    text = (ROOT / "observation" / "orte.h").read_text(encoding="utf-8")
+    """Longitude and latitude (degrees) of a city in observation/cities.h."""
+    text = (ROOT / "observation" / "cities.h").read_text(encoding="utf-8")
     m = re.search(r'\{"%s",\s*([-0-9.]+),\s*([-0-9.]+)\}' % re.escape(name), text)
     if not m:
-        raise SystemExit("no %s in observation/orte.h" % name)
+        raise SystemExit("no %s in observation/cities.h" % name)
     return m.group(1), m.group(2)
 
 

@@ -1,4 +1,4 @@
-#include "observation/markertexte.h"
+#include "observation/marker_texts.h"
 
 #include <array>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "geometry/charts.h"
-#include "observation/beobachtung.h"
+#include "observation/state.h"
 
 namespace observation {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "geometry/charts.h"
-#include "observation/tagbogen.h"
+#include "observation/day_arc.h"
 
 namespace charts {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "observation/beobachtung.h"
-#include "observation/tagbogen.h"
+#include "observation/day_arc.h"
+#include "observation/state.h"
 
 namespace observation {
 

@@ -1,4 +1,4 @@
-#include "observation/zeiterfassung.h"
+#include "observation/time_capture.h"
 
 namespace observation {
 

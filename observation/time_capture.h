@@ -1,7 +1,7 @@
 // Taking the chosen date and time over into the observation state.
 #pragma once
 
-#include "observation/beobachtung.h"
+#include "observation/state.h"
 
 namespace observation {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "observation/beobachtung.h"
+#include "observation/state.h"
 
 namespace observation {
 

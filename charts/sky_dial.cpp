@@ -1,10 +1,10 @@
-#include "charts/himmelsscheibe.h"
+#include "charts/sky_dial.h"
 
 #include <QFont>
 #include <QPainter>
 
 #include "charts/marker.h"
-#include "charts/stempel.h"
+#include "charts/stamp.h"
 #include "geometry/charts.h"
 
 namespace charts {

@@ -1,4 +1,4 @@
-#include "observation/orte.h"
+#include "observation/cities.h"
 
 namespace observation {
 

@@ -1,4 +1,4 @@
-#include "charts/tagbogen.h"
+#include "charts/day_arc.h"
 
 #include <QPainter>
 #include <cstddef>

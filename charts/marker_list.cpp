@@ -1,4 +1,4 @@
-#include "charts/markerliste.h"
+#include "charts/marker_list.h"
 
 #include <QLineF>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "observation/berechnung.h"
+#include "observation/compute.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,9 +6,9 @@
 #include "ephemeris/constants.h"
 #include "ephemeris/ephemeris.h"
 #include "ephemeris/hours.h"
-#include "observation/berechnungsdaten.h"
+#include "observation/cities.h"
 #include "observation/number_format.h"
-#include "observation/orte.h"
+#include "observation/summary.h"
 
 namespace observation {
 

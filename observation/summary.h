@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "observation/beobachtung.h"
+#include "observation/state.h"
 
 namespace observation {
 

@@ -1,4 +1,4 @@
-#include "observation/berechnungsdaten.h"
+#include "observation/summary.h"
 
 #include <cstdint>
 

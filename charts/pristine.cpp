@@ -1,4 +1,4 @@
-#include "charts/urbild.h"
+#include "charts/pristine.h"
 
 namespace charts {
 

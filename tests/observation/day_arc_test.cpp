@@ -1,11 +1,11 @@
 // The sun's day arc as "TB-Sonne" computes it: the altitudes hour by hour and
 // the state the loop leaves behind.
-#include "observation/tagbogen.h"
+#include "observation/day_arc.h"
 
 #include <gtest/gtest.h>
 
-#include "observation/berechnung.h"
-#include "observation/zeiterfassung.h"
+#include "observation/compute.h"
+#include "observation/time_capture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "observation/tagbogen.h"
+#include "observation/day_arc.h"
 
 #include <cmath>
 

@@ -6,10 +6,10 @@
 #include <iterator>
 #include <string>
 
-#include "observation/berechnung.h"
-#include "observation/berechnungsdaten.h"
-#include "observation/orte.h"
-#include "observation/zeiterfassung.h"
+#include "observation/cities.h"
+#include "observation/compute.h"
+#include "observation/summary.h"
+#include "observation/time_capture.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "observation/berechnung.h"
-#include "observation/markertexte.h"
-#include "observation/tagbogen.h"
-#include "observation/zeiterfassung.h"
+#include "observation/compute.h"
+#include "observation/day_arc.h"
+#include "observation/marker_texts.h"
+#include "observation/time_capture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "charts/stempel.h"
+#include "charts/stamp.h"
 
 #include <QImage>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "charts/mondring.h"
+#include "charts/moon_ring.h"
 
 #include <QPainter>
 
