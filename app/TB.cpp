@@ -195,13 +195,13 @@ void THeaderFooterwithNavigation::SystimeBtnClick() {
   app::RunGuarded(this, [this] {
     const QDate date = ui->DateEdit1->date();
     const QTime time = ui->TimeEdit1->time();
-    observation::Zeituebernahme(Beobachtung_, {.jahr = date.year(),
-                                               .monat = date.month(),
-                                               .tag = date.day(),
-                                               .stunde = time.hour(),
+    observation::Zeituebernahme(Beobachtung_, {.year = date.year(),
+                                               .month = date.month(),
+                                               .day = date.day(),
+                                               .hour = time.hour(),
                                                .minute = time.minute(),
-                                               .sekunde = time.second(),
-                                               .msek = time.msec()});
+                                               .second = time.second(),
+                                               .millisecond = time.msec()});
   });
 }
 
@@ -233,7 +233,7 @@ void THeaderFooterwithNavigation::BerechBtnClick() {
 // Fills the summary panel and the two moon-age fields, then marks the moon's
 // age on the moon-phase ring.
 void THeaderFooterwithNavigation::ZeigeBerechnungsdaten(const observation::Ablesungen& a) {
-  ui->AusdatEdt->setText(Text(a.datum));
+  ui->AusdatEdt->setText(Text(a.date));
   ui->AuszeitEdt->setText(Text(a.zeit));
   ui->AushoeheEdt->setText(ui->SohEdt->text());
   ui->MoonageEdt->setText(Text(a.mondalter));

@@ -82,7 +82,7 @@ double ModJulDatum(int day, int month, int year, double hour) {
          hour / kHoursPerDay;
 }
 
-Datum KalenderDatum(double mjd) {
+CalendarDate CalendarDateOf(double mjd) {
   const double wholeDays = std::floor(mjd);
   const long long dayNumber = static_cast<long long>(wholeDays) + kDayNumberOfMjdZero;
   // Days since the epoch, and whole centuries of 36524 or 36525 days before
@@ -99,12 +99,12 @@ Datum KalenderDatum(double mjd) {
   const long long years = (4 * days + 3) / kDaysPer4Years;
   const long long dayOfYear = days - kDaysPer4Years * years / 4;
   const long long shiftedMonth = (5 * dayOfYear + 2) / kDaysPer5Months;  // 0 is March
-  Datum datum;
-  datum.tag = static_cast<int>(dayOfYear - (kDaysPer5Months * shiftedMonth + 2) / 5 + 1);
-  datum.monat = static_cast<int>(shiftedMonth + 3 - kMonthsPerYear * (shiftedMonth / 10));
-  datum.jahr = static_cast<int>(100 * centuries + years - kYearsBeforeEpoch + shiftedMonth / 10);
-  datum.stunde = (mjd - wholeDays) * constants::kHoursPerDay;
-  return datum;
+  CalendarDate date;
+  date.day = static_cast<int>(dayOfYear - (kDaysPer5Months * shiftedMonth + 2) / 5 + 1);
+  date.month = static_cast<int>(shiftedMonth + 3 - kMonthsPerYear * (shiftedMonth / 10));
+  date.year = static_cast<int>(100 * centuries + years - kYearsBeforeEpoch + shiftedMonth / 10);
+  date.hour = (mjd - wholeDays) * constants::kHoursPerDay;
+  return date;
 }
 
 double LokSternzeit(double mjd, double longitude) {

@@ -20,12 +20,12 @@ double PosFrac(double x);
 //   return            days since 1858-11-17 0h
 double ModJulDatum(int day, int month, int year, double hour);
 
-// A civil date and a time of day, as KalenderDatum gives them.
-struct Datum {
-  int tag = 0;          // day of the month, 1 to 31
-  int monat = 0;        // month, 1 to 12
-  int jahr = 0;         // year, astronomical numbering: 0 is 1 BC, -1 is 2 BC
-  double stunde = 0.0;  // decimal hours since 0h of the date, in [0, 24)
+// A civil date and a time of day, as CalendarDateOf gives them.
+struct CalendarDate {
+  int year = 0;       // astronomical numbering: 0 is 1 BC, -1 is 2 BC
+  int month = 0;      // 1 to 12
+  int day = 0;        // day of the month, 1 to 31
+  double hour = 0.0;  // decimal hours since 0h of the date, in [0, 24)
 };
 
 // Civil date and time of day of a Modified Julian Date, in the calendar that
@@ -38,7 +38,7 @@ struct Datum {
 //   return  the date of the day that holds mjd (the whole part taken toward
 //           minus infinity: MJD -0.25 is 1858-11-16 18h) and the hours since
 //           its 0h
-Datum KalenderDatum(double mjd);
+CalendarDate CalendarDateOf(double mjd);
 
 // Local mean sidereal time (IAU 1982 GMST polynomial). The longitude is
 // subtracted although it is east-positive, as the program has always
@@ -77,10 +77,10 @@ void MondAlter(double jd, double& age);
 // angle between sun and moon on the sky (their elongation psi):
 // k = (1 - cos psi) / 2, with cos psi = sin ds sin dm + cos ds cos dm
 // cos(15 deg (as - am)); true degrees (pi/180), cos psi clamped to [-1, 1].
-//   raSonne, raMond    right ascension of sun and moon, hours
-//   decSonne, decMond  declination of sun and moon, degrees
+//   sunRa, moonRa    right ascension of sun and moon, hours
+//   sunDec, moonDec  declination of sun and moon, degrees
 //   return             fraction of the disc that is lit, in [0, 1]: 0 at new
 //                      moon, 1 at full moon, about 0.5 at the quarters
-double MondBeleuchtung(double raSonne, double decSonne, double raMond, double decMond);
+double MoonLitFraction(double sunRa, double sunDec, double moonRa, double moonDec);
 
 }  // namespace ephemeris

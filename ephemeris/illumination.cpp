@@ -11,10 +11,10 @@ namespace ephemeris {
 // the program's cut ones.
 using constants::kTrueDegree;
 
-double MondBeleuchtung(double raSonne, double decSonne, double raMond, double decMond) {
-  const double ds = decSonne * kTrueDegree;
-  const double dm = decMond * kTrueDegree;
-  const double hourAngle = constants::kDegreesPerHour * (raSonne - raMond) * kTrueDegree;
+double MoonLitFraction(double sunRa, double sunDec, double moonRa, double moonDec) {
+  const double ds = sunDec * kTrueDegree;
+  const double dm = moonDec * kTrueDegree;
+  const double hourAngle = constants::kDegreesPerHour * (sunRa - moonRa) * kTrueDegree;
   double cosPsi = std::sin(ds) * std::sin(dm) + std::cos(ds) * std::cos(dm) * std::cos(hourAngle);
   // Rounding can carry the cosine a unit past +-1 when sun and moon stand
   // at the same or at opposite points.

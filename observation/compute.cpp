@@ -45,7 +45,7 @@ Ablesungen Berechne(Beobachtung& b, const Auswahl& auswahl) {
   a.mondhoehe = std::move(hoehen.mond);
   BerechneMondalter(b);
   Berechnungsdaten daten = ErstelleBerechnungsdaten(b);
-  a.datum = std::move(daten.datum);
+  a.date = std::move(daten.date);
   a.zeit = std::move(daten.zeit);
   a.mondalter = std::move(daten.mondalter);
   return a;

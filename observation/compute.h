@@ -26,7 +26,7 @@ struct Ablesungen {
   std::string sternzeit;    // "Sternzeit : 11:47", for the LED label
   std::string sonnenhoehe;  // "Sonnenhöhe: -11°", also the summary's height field
   std::string mondhoehe;    // "Mondhöhe: -32°"
-  std::string datum;        // "Datum: 5.5.2018"
+  std::string date;         // "Datum: 5.5.2018"
   std::string zeit;         // "Zeit: 21:2:52"
   std::string mondalter;    // "Mondalter: 20", on both pages
 };

@@ -49,13 +49,13 @@ std::string ZweiStellen(int value) {
   return text;
 }
 
-std::string DatumText(const ephemeris::Datum& datum) {
-  return std::to_string(datum.tag) + "." + std::to_string(datum.monat) + "." +
-         std::to_string(datum.jahr);
+std::string DatumText(const ephemeris::CalendarDate& date) {
+  return std::to_string(date.day) + "." + std::to_string(date.month) + "." +
+         std::to_string(date.year);
 }
 
-bool GleicherTag(const ephemeris::Datum& a, const ephemeris::Datum& b) {
-  return a.tag == b.tag && a.monat == b.monat && a.jahr == b.jahr;
+bool GleicherTag(const ephemeris::CalendarDate& a, const ephemeris::CalendarDate& b) {
+  return a.day == b.day && a.month == b.month && a.year == b.year;
 }
 
 // 0 h of the day-arc curve: the state's MJD cut toward zero.
@@ -75,14 +75,14 @@ std::string HimmelskoerperText(std::string_view name, double ra, double dec,
 std::string BerechnungsHerkunft(const Beobachtung& b) {
   // The time of day read back from the MJD lies within a few microseconds of
   // the captured whole second, on either side: it is rounded, not cut.
-  ephemeris::Datum datum = ephemeris::KalenderDatum(b.MJD);
-  long sekunden = std::lround(datum.stunde * kSecondsPerHour);
+  ephemeris::CalendarDate date = ephemeris::CalendarDateOf(b.MJD);
+  long sekunden = std::lround(date.hour * kSecondsPerHour);
   if (sekunden >= kSekundenProTag) {
-    datum = ephemeris::KalenderDatum(std::floor(b.MJD) + 1.0);
+    date = ephemeris::CalendarDateOf(std::floor(b.MJD) + 1.0);
     sekunden -= kSekundenProTag;
   }
   const long minuten = sekunden / kSekundenProMinute;
-  std::string text = DatumText(datum) + " " + std::to_string(minuten / kMinutenProStunde) + ":" +
+  std::string text = DatumText(date) + " " + std::to_string(minuten / kMinutenProStunde) + ":" +
                      ZweiStellen(static_cast<int>(minuten % kMinutenProStunde)) + ":" +
                      ZweiStellen(static_cast<int>(sekunden % kSekundenProMinute));
   if (!b.OrtName.empty()) {
@@ -109,12 +109,12 @@ std::string MondalterText(double age, double beleuchtung, std::string_view dezim
          std::to_string(std::lround(beleuchtung * kProzent)) + " % beleuchtet";
 }
 
-double MondBeleuchtung(const Beobachtung& b) {
-  return ephemeris::MondBeleuchtung(b.RaSonne, b.DecSonne, b.RaMond, b.DecMond);
+double MoonLitFraction(const Beobachtung& b) {
+  return ephemeris::MoonLitFraction(b.RaSonne, b.DecSonne, b.RaMond, b.DecMond);
 }
 
 std::string MondringMarker(const Beobachtung& b, double age, std::string_view dezimaltrenner) {
-  return MondalterText(age, MondBeleuchtung(b), dezimaltrenner);
+  return MondalterText(age, MoonLitFraction(b), dezimaltrenner);
 }
 
 std::string TagbogenText(int stunde, bool folgetag, double hoehe, std::string_view dezimaltrenner) {
@@ -126,22 +126,22 @@ std::string TagbogenText(int stunde, bool folgetag, double hoehe, std::string_vi
 }
 
 std::string TagbogenHerkunft(const Beobachtung& b) {
-  const std::string datum = DatumText(ephemeris::KalenderDatum(KurvenBeginn(b)));
-  return b.OrtName.empty() ? datum : b.OrtName + ", " + datum;
+  const std::string date = DatumText(ephemeris::CalendarDateOf(KurvenBeginn(b)));
+  return b.OrtName.empty() ? date : b.OrtName + ", " + date;
 }
 
 TagbogenTexte TagbogenMarker(const Beobachtung& b, const Tagbogen& hoehen,
                              std::string_view dezimaltrenner) {
   constexpr int kStundenProTag = static_cast<int>(kHoursPerDay);
   const double beginn = KurvenBeginn(b);
-  const ephemeris::Datum kurvenDatum = ephemeris::KalenderDatum(beginn);
+  const ephemeris::CalendarDate kurvenDatum = ephemeris::CalendarDateOf(beginn);
   TagbogenTexte texte;
   for (int k = 0; k < kTagbogenStunden; ++k) {
     // The date of hour k: the curve's date, or a day after it.
     const int tage = k / kStundenProTag;
-    const ephemeris::Datum datum = ephemeris::KalenderDatum(beginn + tage);
+    const ephemeris::CalendarDate date = ephemeris::CalendarDateOf(beginn + tage);
     texte.stunden[static_cast<std::size_t>(k)] =
-        TagbogenText(k % kStundenProTag, !GleicherTag(datum, kurvenDatum),
+        TagbogenText(k % kStundenProTag, !GleicherTag(date, kurvenDatum),
                      hoehen[static_cast<std::size_t>(k)], dezimaltrenner);
   }
   texte.herkunft = TagbogenHerkunft(b);

@@ -54,7 +54,7 @@ std::string MondalterText(double age, double beleuchtung, std::string_view dezim
 
 // The lit fraction of the moon's disc for the state's sun and moon
 // positions, [0, 1].
-double MondBeleuchtung(const Beobachtung& b);
+double MoonLitFraction(const Beobachtung& b);
 
 // The moon-ring marker for an age, lit as the state's sun and moon stand.
 //   age  days

@@ -7,7 +7,7 @@ namespace observation {
 Berechnungsdaten ErstelleBerechnungsdaten(Beobachtung& b) {
   using std::to_string;
   Berechnungsdaten daten;
-  daten.datum = "Datum: " + to_string(b.Tag) + "." + to_string(b.Monat) + "." + to_string(b.Jahr);
+  daten.date = "Datum: " + to_string(b.Tag) + "." + to_string(b.Monat) + "." + to_string(b.Jahr);
   daten.zeit =
       "Zeit: " + to_string(b.Stunde) + ":" + to_string(b.Minute) + ":" + to_string(b.Sekunde);
   b.MondalterTage = GanzeTage(b.Mondalter);

@@ -10,7 +10,7 @@
 namespace observation {
 
 struct Berechnungsdaten {
-  std::string datum;      // "Datum: 5.5.2018"
+  std::string date;       // "Datum: 5.5.2018"
   std::string zeit;       // "Zeit: 21:2:52"
   std::string mondalter;  // "Mondalter: 20"
 };

@@ -3,13 +3,13 @@
 namespace observation {
 
 void Zeituebernahme(Beobachtung& b, const Zeitpunkt& z) {
-  b.Jahr = static_cast<std::uint16_t>(z.jahr);
-  b.Monat = static_cast<std::uint16_t>(z.monat);
-  b.Tag = static_cast<std::uint16_t>(z.tag);
-  b.Stunde = static_cast<std::uint16_t>(z.stunde);
+  b.Jahr = static_cast<std::uint16_t>(z.year);
+  b.Monat = static_cast<std::uint16_t>(z.month);
+  b.Tag = static_cast<std::uint16_t>(z.day);
+  b.Stunde = static_cast<std::uint16_t>(z.hour);
   b.Minute = static_cast<std::uint16_t>(z.minute);
-  b.Sekunde = static_cast<std::uint16_t>(z.sekunde);
-  b.MSek = static_cast<std::uint16_t>(z.msek);
+  b.Sekunde = static_cast<std::uint16_t>(z.second);
+  b.MSek = static_cast<std::uint16_t>(z.millisecond);
 }
 
 }  // namespace observation

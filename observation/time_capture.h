@@ -9,13 +9,13 @@ namespace observation {
 // calculation reckons it in the Julian calendar up to 1582-10-04 and in the
 // Gregorian from 1582-10-15) and a time of day to the millisecond.
 struct Zeitpunkt {
-  int jahr = 0;
-  int monat = 0;
-  int tag = 0;
-  int stunde = 0;
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
   int minute = 0;
-  int sekunde = 0;
-  int msek = 0;
+  int second = 0;
+  int millisecond = 0;
 };
 
 // Copies the date and the time of day into the state's seven date and time

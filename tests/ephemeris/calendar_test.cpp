@@ -1,4 +1,4 @@
-// PosFrac, ModJulDatum, its inverse KalenderDatum and LokSternzeit against
+// PosFrac, ModJulDatum, its inverse CalendarDateOf and LokSternzeit against
 // worked values and the calendar's awkward corners.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using ephemeris::KalenderDatum;
+using ephemeris::CalendarDateOf;
 using ephemeris::LokSternzeit;
 using ephemeris::ModJulDatum;
 using ephemeris::PosFrac;
@@ -87,15 +87,15 @@ struct InverseCase {
   const char* why;
 };
 
-class KalenderDatumTest : public testing::TestWithParam<InverseCase> {};
+class CalendarDateOfTest : public testing::TestWithParam<InverseCase> {};
 
-TEST_P(KalenderDatumTest, GivesTheDateModJulDatumReckonsIn) {
+TEST_P(CalendarDateOfTest, GivesTheDateModJulDatumReckonsIn) {
   const InverseCase& c = GetParam();
-  const ephemeris::Datum got = KalenderDatum(c.mjd);
-  EXPECT_EQ(got.tag, c.day) << c.mjd << ": " << c.why;
-  EXPECT_EQ(got.monat, c.month) << c.mjd << ": " << c.why;
-  EXPECT_EQ(got.jahr, c.year) << c.mjd << ": " << c.why;
-  EXPECT_NEAR(got.stunde, c.hour, kHourFromMjd) << c.mjd << ": " << c.why;
+  const ephemeris::CalendarDate got = CalendarDateOf(c.mjd);
+  EXPECT_EQ(got.day, c.day) << c.mjd << ": " << c.why;
+  EXPECT_EQ(got.month, c.month) << c.mjd << ": " << c.why;
+  EXPECT_EQ(got.year, c.year) << c.mjd << ": " << c.why;
+  EXPECT_NEAR(got.hour, c.hour, kHourFromMjd) << c.mjd << ": " << c.why;
 }
 
 // MJDs of ModJulDatum's worked values above, and of dates counted by hand
@@ -105,7 +105,7 @@ TEST_P(KalenderDatumTest, GivesTheDateModJulDatumReckonsIn) {
 // of the leap year 0 and the 31 of December -1 after 1 December -1. 1500 and
 // 1000 are leap years in the Julian calendar only.
 INSTANTIATE_TEST_SUITE_P(
-    WorkedValues, KalenderDatumTest,
+    WorkedValues, CalendarDateOfTest,
     testing::Values(
         InverseCase{51544.5, 1, 1, 2000, 12.0, "J2000.0: noon"},
         InverseCase{0.0, 17, 11, 1858, 0.0, "MJD epoch"},
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every date that both calendars agree on comes back as it went in, with its
 // time of day; the hour is formed as the compute command forms it.
-TEST(KalenderDatumTest, InvertsModJulDatum) {
+TEST(CalendarDateOfTest, InvertsModJulDatum) {
   const struct {
     int day, month, year, hour, minute, second;
   } rows[] = {{28, 2, 1500, 12, 0, 0}, {4, 10, 1582, 12, 0, 0},   {15, 10, 1582, 23, 59, 59},
@@ -142,17 +142,18 @@ TEST(KalenderDatumTest, InvertsModJulDatum) {
               {29, 2, 1000, 0, 0, 1},  {31, 12, 9999, 23, 59, 59}};
   for (const auto& row : rows) {
     const double hour = row.hour + row.minute / 60.0 + row.second / 3600.0;
-    const ephemeris::Datum got = KalenderDatum(ModJulDatum(row.day, row.month, row.year, hour));
-    EXPECT_EQ(got.tag, row.day) << row.year << "-" << row.month << "-" << row.day;
-    EXPECT_EQ(got.monat, row.month) << row.year << "-" << row.month << "-" << row.day;
-    EXPECT_EQ(got.jahr, row.year) << row.year << "-" << row.month << "-" << row.day;
-    EXPECT_NEAR(got.stunde, hour, kHourFromMjd) << row.year << "-" << row.month << "-" << row.day;
+    const ephemeris::CalendarDate got =
+        CalendarDateOf(ModJulDatum(row.day, row.month, row.year, hour));
+    EXPECT_EQ(got.day, row.day) << row.year << "-" << row.month << "-" << row.day;
+    EXPECT_EQ(got.month, row.month) << row.year << "-" << row.month << "-" << row.day;
+    EXPECT_EQ(got.year, row.year) << row.year << "-" << row.month << "-" << row.day;
+    EXPECT_NEAR(got.hour, hour, kHourFromMjd) << row.year << "-" << row.month << "-" << row.day;
   }
 }
 
 // Every day of years on both sides of the calendar switch, with their leap
 // days and month ends, comes back as it went in.
-TEST(KalenderDatumTest, InvertsEveryDayOfTheYear) {
+TEST(CalendarDateOfTest, InvertsEveryDayOfTheYear) {
   const auto daysIn = [](int month, int year) {
     constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool julian = year < 1583;
@@ -165,11 +166,11 @@ TEST(KalenderDatumTest, InvertsEveryDayOfTheYear) {
         if (year == 1582 && month == 10 && day > 4 && day < 15) {
           continue;  // the days the switch left out
         }
-        const ephemeris::Datum got = KalenderDatum(ModJulDatum(day, month, year, 0.0));
-        ASSERT_EQ(got.tag, day) << year << "-" << month << "-" << day;
-        ASSERT_EQ(got.monat, month) << year << "-" << month << "-" << day;
-        ASSERT_EQ(got.jahr, year) << year << "-" << month << "-" << day;
-        ASSERT_EQ(got.stunde, 0.0) << year << "-" << month << "-" << day;
+        const ephemeris::CalendarDate got = CalendarDateOf(ModJulDatum(day, month, year, 0.0));
+        ASSERT_EQ(got.day, day) << year << "-" << month << "-" << day;
+        ASSERT_EQ(got.month, month) << year << "-" << month << "-" << day;
+        ASSERT_EQ(got.year, year) << year << "-" << month << "-" << day;
+        ASSERT_EQ(got.hour, 0.0) << year << "-" << month << "-" << day;
       }
     }
   }

@@ -97,17 +97,17 @@ TEST(MondAlterTest, NewMoonWrapsOnceAndStaysInRange) {
 }
 
 struct IlluminationCase {
-  double raSonne, decSonne, raMond, decMond;
+  double sunRa, sunDec, moonRa, moonDec;
   double fraction;
   double tolerance;
   const char* why;
 };
 
-class MondBeleuchtungTest : public testing::TestWithParam<IlluminationCase> {};
+class MoonLitFractionTest : public testing::TestWithParam<IlluminationCase> {};
 
-TEST_P(MondBeleuchtungTest, GivesTheLitFraction) {
+TEST_P(MoonLitFractionTest, GivesTheLitFraction) {
   const IlluminationCase& c = GetParam();
-  const double k = ephemeris::MondBeleuchtung(c.raSonne, c.decSonne, c.raMond, c.decMond);
+  const double k = ephemeris::MoonLitFraction(c.sunRa, c.sunDec, c.moonRa, c.moonDec);
   EXPECT_NEAR(k, c.fraction, c.tolerance) << c.why;
   EXPECT_GE(k, 0.0) << c.why;
   EXPECT_LE(k, 1.0) << c.why;
@@ -119,7 +119,7 @@ TEST_P(MondBeleuchtungTest, GivesTheLitFraction) {
 // values, 20.4 days, waning gibbous) and 2021-11-19 12h (14.7 days, the full
 // moon of that month).
 INSTANTIATE_TEST_SUITE_P(
-    Cases, MondBeleuchtungTest,
+    Cases, MoonLitFractionTest,
     testing::Values(
         IlluminationCase{6.0, 0.0, 6.0, 0.0, 0.0, 1e-15, "new moon: same place as the sun"},
         IlluminationCase{6.0, 23.44, 6.0, 23.44, 0.0, 1e-15, "same place off the equator"},

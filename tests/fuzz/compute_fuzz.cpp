@@ -150,7 +150,7 @@ std::string Describe(const Input& in, const Ablesungen& a) {
          ":" + std::to_string(c.Sekunde) + ", city '" + std::string(in.city) + "', earlier item " +
          std::to_string(in.earlierItem) + ", mez " + std::to_string(in.mez) + ", read-outs '" +
          a.jd + "' '" + a.lst + "' '" + a.sternzeit + "' '" + a.sonnenhoehe + "' '" + a.mondhoehe +
-         "' '" + a.datum + "' '" + a.zeit + "' '" + a.mondalter + "'";
+         "' '" + a.date + "' '" + a.zeit + "' '" + a.mondalter + "'";
 }
 
 }  // namespace
@@ -210,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            return altitude;
                          }()),
               "sun altitude read-out: " + about);
-  fuzz::Check(IsTriple(a.datum, "Datum: ", '.', {b.Tag, b.Monat, b.Jahr}),
+  fuzz::Check(IsTriple(a.date, "Datum: ", '.', {b.Tag, b.Monat, b.Jahr}),
               "date read-out: " + about);
   fuzz::Check(IsTriple(a.zeit, "Zeit: ", ':', {b.Stunde, b.Minute, b.Sekunde}),
               "time read-out: " + about);
@@ -223,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Ablesungen again = observation::Berechne(b, {in.city, in.mez, in.separator});
   fuzz::Check(again.jd == a.jd && again.lst == a.lst && again.sternzeit == a.sternzeit &&
                   again.sonnenhoehe == a.sonnenhoehe && again.mondhoehe == a.mondhoehe &&
-                  again.datum == a.datum && again.zeit == a.zeit && again.mondalter == a.mondalter,
+                  again.date == a.date && again.zeit == a.zeit && again.mondalter == a.mondalter,
               "a second calculation without a new capture differs: " + about);
   return 0;
 }

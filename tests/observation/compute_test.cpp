@@ -51,7 +51,7 @@ TEST_P(ComputeTest, GivesTheReadOuts) {
   expectText(got.sternzeit, want.sternzeit);
   expectText(got.sonnenhoehe, want.sonnenhoehe);
   expectText(got.mondhoehe, want.mondhoehe);
-  expectText(got.datum, want.datum);
+  expectText(got.date, want.date);
   expectText(got.zeit, want.zeit);
   expectText(got.mondalter, want.mondalter);
 }

@@ -81,7 +81,7 @@ struct Patterns {
   TextPattern mond{
       "^Mondhöhe: (0|-?([1-9][0-9]|[1-9](,[1-9])?|0,0{0,3}[1-9][1-9]?|[1-9](,[1-9])?E-[0-9]{2}))°$",
       true};
-  TextPattern datum{"^Datum: (0|[1-9][0-9]?)\\.(0|[1-9][0-9]?)\\.(0|[1-9][0-9]{0,3})$", false};
+  TextPattern date{"^Datum: (0|[1-9][0-9]?)\\.(0|[1-9][0-9]?)\\.(0|[1-9][0-9]{0,3})$", false};
   TextPattern zeit{"^Zeit: ([0-9]|1[0-9]|2[0-3]):([0-9]|[1-5][0-9]):([0-9]|[1-5][0-9])$", true};
   TextPattern mondalter{"^Mondalter: ([0-9]|[12][0-9])$", true};
 };
@@ -112,7 +112,7 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
   }();
   for (const std::string& problem :
        {text(p.jd, a.jd), text(p.lst, a.lst), text(p.sternzeit, a.sternzeit),
-        text(p.sonne, a.sonnenhoehe), text(p.mond, a.mondhoehe), text(p.datum, a.datum),
+        text(p.sonne, a.sonnenhoehe), text(p.mond, a.mondhoehe), text(p.date, a.date),
         text(p.zeit, a.zeit), text(p.mondalter, a.mondalter)}) {
     if (!problem.empty()) {
       return fail(problem);
@@ -187,25 +187,25 @@ TEST(RobustnessSweep, EveryDateOfTheCalendar) {
 TEST(RobustnessSweep, EveryDayReadsBackAsTheNextDate) {
   const double first = ephemeris::ModJulDatum(1, 1, 1, 0.0);
   const double last = ephemeris::ModJulDatum(31, 12, 9999, 0.0);
-  ephemeris::Datum previous = ephemeris::KalenderDatum(first - 1.0);
+  ephemeris::CalendarDate previous = ephemeris::CalendarDateOf(first - 1.0);
   for (double mjd = first; mjd <= last; mjd += 1.0) {
-    const ephemeris::Datum d = ephemeris::KalenderDatum(mjd);
-    const bool nextDay = d.jahr == previous.jahr && d.monat == previous.monat &&
-                         (d.tag == previous.tag + 1 || (mjd == -100840.0 && d.tag == 15));
+    const ephemeris::CalendarDate d = ephemeris::CalendarDateOf(mjd);
+    const bool nextDay = d.year == previous.year && d.month == previous.month &&
+                         (d.day == previous.day + 1 || (mjd == -100840.0 && d.day == 15));
     const bool nextMonth =
-        d.tag == 1 && ((d.jahr == previous.jahr && d.monat == previous.monat + 1) ||
-                       (d.jahr == previous.jahr + 1 && d.monat == 1 && previous.monat == 12 &&
-                        previous.tag == 31));
+        d.day == 1 && ((d.year == previous.year && d.month == previous.month + 1) ||
+                       (d.year == previous.year + 1 && d.month == 1 && previous.month == 12 &&
+                        previous.day == 31));
     ASSERT_TRUE(nextDay || nextMonth)
-        << d.tag << "." << d.monat << "." << d.jahr << " after " << previous.tag << "."
-        << previous.monat << "." << previous.jahr;
-    ASSERT_EQ(ephemeris::ModJulDatum(d.tag, d.monat, d.jahr, 0.0), mjd)
-        << d.tag << "." << d.monat << "." << d.jahr;
-    ASSERT_EQ(d.stunde, 0.0) << mjd;
+        << d.day << "." << d.month << "." << d.year << " after " << previous.day << "."
+        << previous.month << "." << previous.year;
+    ASSERT_EQ(ephemeris::ModJulDatum(d.day, d.month, d.year, 0.0), mjd)
+        << d.day << "." << d.month << "." << d.year;
+    ASSERT_EQ(d.hour, 0.0) << mjd;
     previous = d;
   }
-  EXPECT_EQ(previous.tag, 31);
-  EXPECT_EQ(previous.jahr, 9999);
+  EXPECT_EQ(previous.day, 31);
+  EXPECT_EQ(previous.year, 9999);
 }
 
 TEST(RobustnessSweep, StateBeforeAnyCapture) {
