@@ -55,10 +55,10 @@ class SpaeteTexte {
 template <class Texte>
 charts::Markerliste::Worte WorteAus(std::function<Texte()> schreiben,
                                     const std::function<std::string(const Texte&, int)>& zeile,
-                                    const std::function<std::string(const Texte&)>& herkunft) {
-  auto texte = std::make_shared<SpaeteTexte<Texte>>(std::move(schreiben));
-  return {.zeile = [texte, zeile](int n) { return Text(zeile(texte->Geschrieben(), n)); },
-          .herkunft = [texte, herkunft] { return Text(herkunft(texte->Geschrieben())); }};
+                                    const std::function<std::string(const Texte&)>& source) {
+  auto texts = std::make_shared<SpaeteTexte<Texte>>(std::move(schreiben));
+  return {.zeile = [texts, zeile](int n) { return Text(zeile(texts->Geschrieben(), n)); },
+          .source = [texts, source] { return Text(source(texts->Geschrieben())); }};
 }
 
 // An on-screen keyboard shows only digits for the time field: it takes
@@ -195,13 +195,13 @@ void THeaderFooterwithNavigation::SystimeBtnClick() {
   app::RunGuarded(this, [this] {
     const QDate date = ui->DateEdit1->date();
     const QTime time = ui->TimeEdit1->time();
-    observation::Zeituebernahme(Beobachtung_, {.year = date.year(),
-                                               .month = date.month(),
-                                               .day = date.day(),
-                                               .hour = time.hour(),
-                                               .minute = time.minute(),
-                                               .second = time.second(),
-                                               .millisecond = time.msec()});
+    observation::CaptureTime(Beobachtung_, {.year = date.year(),
+                                            .month = date.month(),
+                                            .day = date.day(),
+                                            .hour = time.hour(),
+                                            .minute = time.minute(),
+                                            .second = time.second(),
+                                            .millisecond = time.msec()});
   });
 }
 
@@ -216,15 +216,16 @@ void THeaderFooterwithNavigation::Button1Click() {
 
 void THeaderFooterwithNavigation::BerechBtnClick() {
   app::RunGuarded(this, [this] {
-    const std::string ort = ui->Ortcobox->currentText().toStdString();
+    const std::string city = ui->Ortcobox->currentText().toStdString();
     const std::string separator = decimalSeparator();
-    const observation::Ablesungen a = observation::Berechne(
-        Beobachtung_, {.ort = ort, .mez = ui->CheckBox1->isChecked(), .dezimaltrenner = separator});
+    const observation::ReadOuts a = observation::Compute(
+        Beobachtung_,
+        {.city = city, .winterTime = ui->CheckBox1->isChecked(), .decimalSeparator = separator});
     ui->JDEdt->setText(Text(a.jd));
     ui->LstEdt->setText(Text(a.lst));
-    ui->TMSFMXMatrixLabel1->setText(Text(a.sternzeit));
-    ui->SohEdt->setText(Text(a.sonnenhoehe));
-    ui->MohEdt->setText(Text(a.mondhoehe));
+    ui->TMSFMXMatrixLabel1->setText(Text(a.matrixLabel));
+    ui->SohEdt->setText(Text(a.sunAltitude));
+    ui->MohEdt->setText(Text(a.moonAltitude));
     zeichnenTK(Beobachtung_.RaSonne, Beobachtung_.RaMond, Beobachtung_.LetzteHoehe);
     ZeigeBerechnungsdaten(a);
   });
@@ -232,12 +233,12 @@ void THeaderFooterwithNavigation::BerechBtnClick() {
 
 // Fills the summary panel and the two moon-age fields, then marks the moon's
 // age on the moon-phase ring.
-void THeaderFooterwithNavigation::ZeigeBerechnungsdaten(const observation::Ablesungen& a) {
+void THeaderFooterwithNavigation::ZeigeBerechnungsdaten(const observation::ReadOuts& a) {
   ui->AusdatEdt->setText(Text(a.date));
-  ui->AuszeitEdt->setText(Text(a.zeit));
+  ui->AuszeitEdt->setText(Text(a.time));
   ui->AushoeheEdt->setText(ui->SohEdt->text());
-  ui->MoonageEdt->setText(Text(a.mondalter));
-  ui->AusMoonageEdt->setText(Text(a.mondalter));
+  ui->MoonageEdt->setText(Text(a.moonAge));
+  ui->AusMoonageEdt->setText(Text(a.moonAge));
   zeichnenMondphase(Beobachtung_.Mondalter);
 }
 
@@ -247,14 +248,14 @@ void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*
     return charts::ZeichneHimmelsscheibe(dial, Ras, Ram, Beobachtung_.MarkX, Beobachtung_.MarkY);
   });
 
-  using observation::HimmelsscheibenTexte;
+  using observation::SkyDialTexts;
   charts::Markerliste& marker = Himmelsscheibe_.marker;
-  marker.NeueGruppe(WorteAus<HimmelsscheibenTexte>(
+  marker.NeueGruppe(WorteAus<SkyDialTexts>(
       [b = Beobachtung_, Ras, Ram, trenner = decimalSeparator()] {
-        return observation::HimmelsscheibenMarker(b, Ras, Ram, trenner);
+        return observation::SkyDialMarkerTexts(b, Ras, Ram, trenner);
       },
-      [](const HimmelsscheibenTexte& t, int n) { return n == 0 ? t.sonne : t.mond; },
-      [](const HimmelsscheibenTexte& t) { return t.herkunft; }));
+      [](const SkyDialTexts& t, int n) { return n == 0 ? t.sun : t.moon; },
+      [](const SkyDialTexts& t) { return t.source; }));
   marker.Hinzufuegen(charts::SonnenPunkt(Ras), charts::kHimmelsPunktRadius);
   marker.Hinzufuegen(charts::MondPunkt(Ram), charts::kHimmelsPunktRadius);
   Himmelsscheibe_.view->descriptionChanged();
@@ -263,7 +264,7 @@ void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*
 // Restores the unmarked ring from Moon2Img and marks the moon's age on it.
 void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
   ui->MoonImg->restoreBitmap(ui->Moon2Img->bitmap());
-  Beobachtung_.MondalterTage = observation::GanzeTage(age);
+  Beobachtung_.MondalterTage = observation::WholeDays(age);
   ui->MoonImg->paintBitmap([&](QImage& ring) {
     return std::vector<QRect>{
         charts::ZeichneMondalter(ring, age, Beobachtung_.MarkX, Beobachtung_.MarkY)};
@@ -273,7 +274,7 @@ void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
   marker.Leeren();
   marker.NeueGruppe(WorteAus<std::string>(
       [b = Beobachtung_, age, trenner = decimalSeparator()] {
-        return observation::MondringMarker(b, age, trenner);
+        return observation::MoonRingMarkerText(b, age, trenner);
       },
       [](const std::string& t, int) { return t; },
       [](const std::string&) { return std::string(); }));
@@ -305,18 +306,18 @@ void THeaderFooterwithNavigation::TbsonneClick() {
   app::RunGuarded(this, [this] {
     charts::SichereUrbild(ui->Imagetb1->bitmap(), Bitmap1, Beobachtung_.TbGesichert);
     ui->OrtswahlBtn->setText(Text(Beobachtung_.OrtName));
-    const observation::Tagbogen hoehen = observation::BerechneTagbogen(Beobachtung_);
-    const auto punkte = charts::TagbogenPunkte(hoehen);
+    const observation::DayArcAltitudes altitudes = observation::ComputeDayArc(Beobachtung_);
+    const auto punkte = charts::TagbogenPunkte(altitudes);
     ui->Imagetb1->paintBitmap([&](QImage& grid) { return charts::ZeichneTagbogen(grid, punkte); });
 
-    using observation::TagbogenTexte;
+    using observation::DayArcTexts;
     charts::Markerliste& marker = Tagbogen_.marker;
-    marker.NeueGruppe(WorteAus<TagbogenTexte>(
-        [b = Beobachtung_, hoehen, trenner = decimalSeparator()] {
-          return observation::TagbogenMarker(b, hoehen, trenner);
+    marker.NeueGruppe(WorteAus<DayArcTexts>(
+        [b = Beobachtung_, altitudes, trenner = decimalSeparator()] {
+          return observation::DayArcMarkerTexts(b, altitudes, trenner);
         },
-        [](const TagbogenTexte& t, int n) { return t.stunden[static_cast<std::size_t>(n)]; },
-        [](const TagbogenTexte& t) { return t.herkunft; }));
+        [](const DayArcTexts& t, int n) { return t.hours[static_cast<std::size_t>(n)]; },
+        [](const DayArcTexts& t) { return t.source; }));
     for (const QPoint& punkt : punkte) {
       marker.Hinzufuegen(punkt, charts::kTagbogenPunktRadius);
     }

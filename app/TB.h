@@ -78,7 +78,7 @@ class THeaderFooterwithNavigation : public QWidget {
   void loadPictures();
   void bindActions();
   void updateActions();
-  void ZeigeBerechnungsdaten(const observation::Ablesungen& a);
+  void ZeigeBerechnungsdaten(const observation::ReadOuts& a);
   void zeichnenMondphase(double age);
   std::string decimalSeparator() const;
 

@@ -22,9 +22,9 @@ void BM_ComputeCommand(benchmark::State& state) {
   int second = 0;
   int day = 1;
   for (auto _ : state) {
-    observation::Zeituebernahme(b, {2018, 5, day, second / 3600, second / 60 % 60, second % 60, 0});
-    const observation::Ablesungen a = observation::Berechne(b, {"Leipzig", true, ","});
-    benchmark::DoNotOptimize(a.sonnenhoehe.data());
+    observation::CaptureTime(b, {2018, 5, day, second / 3600, second / 60 % 60, second % 60, 0});
+    const observation::ReadOuts a = observation::Compute(b, {"Leipzig", true, ","});
+    benchmark::DoNotOptimize(a.sunAltitude.data());
     benchmark::DoNotOptimize(b.Mondalter);
     second += kStepSeconds;
     if (second >= kSecondsPerDay) {

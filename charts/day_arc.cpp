@@ -15,22 +15,22 @@ constexpr double kZeroRow = geo::kZeroRow;  // as a double, for the altitude's r
 
 }  // namespace
 
-QPoint TagbogenPunkt(int stunde, double hoehe) {
-  return QPoint(geo::kFirstColumn + geo::kColumnStep * stunde,
-                static_cast<int>(kZeroRow - geo::kPixelsPerDegree * hoehe));
+QPoint TagbogenPunkt(int hour, double altitude) {
+  return QPoint(geo::kFirstColumn + geo::kColumnStep * hour,
+                static_cast<int>(kZeroRow - geo::kPixelsPerDegree * altitude));
 }
 
-std::array<QPoint, observation::kTagbogenStunden> TagbogenPunkte(
-    const observation::Tagbogen& hoehen) {
-  std::array<QPoint, observation::kTagbogenStunden> punkte;
+std::array<QPoint, observation::kDayArcHours> TagbogenPunkte(
+    const observation::DayArcAltitudes& altitudes) {
+  std::array<QPoint, observation::kDayArcHours> punkte;
   for (std::size_t k = 0; k < punkte.size(); ++k) {
-    punkte[k] = TagbogenPunkt(static_cast<int>(k), hoehen[k]);
+    punkte[k] = TagbogenPunkt(static_cast<int>(k), altitudes[k]);
   }
   return punkte;
 }
 
-std::vector<QRect> ZeichneTagbogen(
-    QImage& grid, const std::array<QPoint, observation::kTagbogenStunden>& punkte) {
+std::vector<QRect> ZeichneTagbogen(QImage& grid,
+                                   const std::array<QPoint, observation::kDayArcHours>& punkte) {
   QPainter painter(&grid);
   painter.setRenderHint(QPainter::Antialiasing);
   std::vector<QRect> painted;

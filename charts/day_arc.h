@@ -18,19 +18,19 @@ inline constexpr int kTagbogenPunktRadius = geometry::tagbogen::kDotRadius;
 
 // Centre of a day-arc dot: a column per hour from the altitude axis, a row
 // per degree upward from the time axis, the row cut toward zero.
-//   stunde  0 to 26, the hour after 0 h of the curve's date
-//   hoehe   degrees
-QPoint TagbogenPunkt(int stunde, double hoehe);
+//   hour  0 to 26, the hour after 0 h of the curve's date
+//   altitude   degrees
+QPoint TagbogenPunkt(int hour, double altitude);
 
 // Centres of the dots of a day arc, hour by hour.
-//   hoehen  the sun's altitude at each hour, degrees (observation::BerechneTagbogen)
-std::array<QPoint, observation::kTagbogenStunden> TagbogenPunkte(
-    const observation::Tagbogen& hoehen);
+//   altitudes  the sun's altitude at each hour, degrees (observation::ComputeDayArc)
+std::array<QPoint, observation::kDayArcHours> TagbogenPunkte(
+    const observation::DayArcAltitudes& altitudes);
 
 // Paints a goldenrod dot at each of the centres onto the day-arc grid.
 //   punkte  the dots' centres, hour by hour (TagbogenPunkte)
 //   return  rectangles that hold every pixel it may have changed
 std::vector<QRect> ZeichneTagbogen(QImage& grid,
-                                   const std::array<QPoint, observation::kTagbogenStunden>& punkte);
+                                   const std::array<QPoint, observation::kDayArcHours>& punkte);
 
 }  // namespace charts

@@ -115,12 +115,12 @@ QString Markerliste::Text(const Markierung& m) const {
 
 QString Markerliste::Herkunft(const Markierung& m) const {
   const Worte& worte = gruppen_[static_cast<std::size_t>(m.gruppe)].worte;
-  return worte.herkunft ? worte.herkunft() : QString();
+  return worte.source ? worte.source() : QString();
 }
 
 QString Markerliste::Tooltip(const Markierung& m) const {
-  const QString herkunft = Herkunft(m);
-  return herkunft.isEmpty() ? Text(m) : Text(m) + QLatin1Char('\n') + herkunft;
+  const QString source = Herkunft(m);
+  return source.isEmpty() ? Text(m) : Text(m) + QLatin1Char('\n') + source;
 }
 
 std::vector<const Markierung*> Markerliste::LetzteGruppe() const {
@@ -146,9 +146,9 @@ QString Markerliste::Beschreibung(const QString& fruehereEinzahl,
     zeilen.append(Text(*m));
   }
   QString text = zeilen.join(QStringLiteral("; "));
-  const QString herkunft = Herkunft(*letzte.front());
-  if (!herkunft.isEmpty()) {
-    text += QStringLiteral(" (") + herkunft + QLatin1Char(')');
+  const QString source = Herkunft(*letzte.front());
+  if (!source.isEmpty()) {
+    text += QStringLiteral(" (") + source + QLatin1Char(')');
   }
   text += QLatin1Char('.');
   const int frueher = FruehereGruppen();

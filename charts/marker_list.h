@@ -30,7 +30,7 @@ class Markerliste {
     std::function<QString(int nummer)> zeile;
     // The calculation the group comes from: "5.5.2018 21:02:52, Leipzig";
     // none when empty.
-    std::function<QString()> herkunft;
+    std::function<QString()> source;
   };
 
   // Starts a new group: the markers added next belong to one calculation.

@@ -2,12 +2,13 @@
 
 namespace observation {
 
-void OrtsKoordinaten(std::string_view gewaehlt, std::string& name, double& laenge, double& breite) {
-  name = std::string(gewaehlt);
-  for (const Ort& ort : kOrte) {
-    if (ort.name == gewaehlt) {
-      laenge = ort.laenge;
-      breite = ort.breite;
+void OrtsKoordinaten(std::string_view chosen, std::string& name, double& longitude,
+                     double& latitude) {
+  name = std::string(chosen);
+  for (const City& city : kCities) {
+    if (city.name == chosen) {
+      longitude = city.longitude;
+      latitude = city.latitude;
     }
   }
 }

@@ -7,17 +7,17 @@
 
 namespace observation {
 
-struct Ort {
+struct City {
   std::string_view name;  // UTF-8, as the city list shows it
-  double laenge;          // longitude, degrees, east positive
-  double breite;          // latitude, degrees, north positive
+  double longitude;       // longitude, degrees, east positive
+  double latitude;        // latitude, degrees, north positive
 };
 
 // The location table, in the order in which a chosen item is compared. The
 // city list of the window (Ortcobox in app/TB.ui) shows these names in an
 // order of its own, and one empty item last, which has no entry; the window
 // test walks the list against this table.
-inline constexpr std::array<Ort, 11> kOrte{{
+inline constexpr std::array<City, 11> kCities{{
     {"Leipzig", 12.347317, 51.1927},
     {"Schkeuditz", 12.392222, 51.395555},
     {"Dresden", 13.782907, 51.112948},
@@ -32,10 +32,11 @@ inline constexpr std::array<Ort, 11> kOrte{{
 }};
 
 // Looks the chosen list item up in the location table.
-//   gewaehlt  text of the chosen item, compared exactly and case-sensitively
+//   chosen  text of the chosen item, compared exactly and case-sensitively
 //   name      (out) set to the chosen text, whatever it is
-//   laenge    (out) the city's longitude, left as it was when nothing matches
-//   breite    (out) the city's latitude, left as it was when nothing matches
-void OrtsKoordinaten(std::string_view gewaehlt, std::string& name, double& laenge, double& breite);
+//   longitude    (out) the city's longitude, left as it was when nothing matches
+//   latitude    (out) the city's latitude, left as it was when nothing matches
+void OrtsKoordinaten(std::string_view chosen, std::string& name, double& longitude,
+                     double& latitude);
 
 }  // namespace observation

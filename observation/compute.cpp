@@ -18,84 +18,86 @@ using namespace ephemeris::constants;
 
 // Fixed corrections of the sidereal time, hours: the program's calibration
 // for central Germany, and the hour between Central European time and UT.
-constexpr double kSternzeitKorrektur = 0.35;
-constexpr double kZeitzonenStunde = 1.0;
+constexpr double kSiderealCorrectionHours = 0.35;
+constexpr double kTimeZoneHours = 1.0;
 
 // Read-out precision of the Julian Date and of the altitudes.
 constexpr int kJdDigits = 12;
 constexpr int kJdExponentDigits = 4;
-constexpr int kHoeheDigits = 2;
-constexpr int kHoeheExponentDigits = 2;
+constexpr int kAltitudeDigits = 2;
+constexpr int kAltitudeExponentDigits = 2;
 
 // Whole part toward zero, as a plain decimal.
 std::string WholeText(double value) { return std::to_string(static_cast<std::int64_t>(value)); }
 
 }  // namespace
 
-Ablesungen Berechne(Beobachtung& b, const Auswahl& auswahl) {
-  Ablesungen a;
-  a.jd = BerechneZeitbasis(b, auswahl.dezimaltrenner);
-  OrtsKoordinaten(auswahl.ort, b.OrtName, b.Laenge, b.Breite);
-  SternzeitTexte sternzeit = BerechneSternzeit(b, auswahl.mez);
-  a.lst = std::move(sternzeit.lst);
-  a.sternzeit = std::move(sternzeit.sternzeit);
-  BerechneJahrhunderte(b);
-  HoehenTexte hoehen = BerechneHoehen(b, auswahl.dezimaltrenner);
-  a.sonnenhoehe = std::move(hoehen.sonne);
-  a.mondhoehe = std::move(hoehen.mond);
-  BerechneMondalter(b);
-  Berechnungsdaten daten = ErstelleBerechnungsdaten(b);
-  a.date = std::move(daten.date);
-  a.zeit = std::move(daten.zeit);
-  a.mondalter = std::move(daten.mondalter);
+ReadOuts Compute(Beobachtung& b, const Choices& choices) {
+  ReadOuts a;
+  a.jd = ComputeTimeBase(b, choices.decimalSeparator);
+  OrtsKoordinaten(choices.city, b.OrtName, b.Laenge, b.Breite);
+  SiderealTimeTexts sidereal = ComputeSiderealTime(b, choices.winterTime);
+  a.lst = std::move(sidereal.lst);
+  a.matrixLabel = std::move(sidereal.matrixLabel);
+  ComputeCenturies(b);
+  AltitudeTexts altitudes = ComputeAltitudes(b, choices.decimalSeparator);
+  a.sunAltitude = std::move(altitudes.sun);
+  a.moonAltitude = std::move(altitudes.moon);
+  ComputeMoonAge(b);
+  SummaryTexts texts = MakeSummaryTexts(b);
+  a.date = std::move(texts.date);
+  a.time = std::move(texts.time);
+  a.moonAge = std::move(texts.moonAge);
   return a;
 }
 
-std::string BerechneZeitbasis(Beobachtung& b, std::string_view dezimaltrenner) {
-  const double stunde = b.Stunde + b.Minute / kMinutesPerHour + b.Sekunde / kSecondsPerHour;
-  b.MJD = ephemeris::ModJulDatum(b.Tag, b.Monat, b.Jahr, stunde);
+std::string ComputeTimeBase(Beobachtung& b, std::string_view decimalSeparator) {
+  const double hour = b.Stunde + b.Minute / kMinutesPerHour + b.Sekunde / kSecondsPerHour;
+  b.MJD = ephemeris::ModJulDatum(b.Tag, b.Monat, b.Jahr, hour);
   b.JD = b.MJD + kJdOfMjdZero;
-  return FormatGeneral(b.JD, kJdDigits, kJdExponentDigits, dezimaltrenner);
+  return FormatGeneral(b.JD, kJdDigits, kJdExponentDigits, decimalSeparator);
 }
 
-SternzeitTexte BerechneSternzeit(Beobachtung& b, bool mez) {
+SiderealTimeTexts ComputeSiderealTime(Beobachtung& b, bool winterTime) {
   b.LST = ephemeris::LokSternzeit(b.MJD, b.Laenge);
-  b.LST = b.LST - kSternzeitKorrektur;
-  b.LST = b.LST + kZeitzonenStunde;
-  if (!mez) {
-    b.LST = b.LST - kZeitzonenStunde;
+  b.LST = b.LST - kSiderealCorrectionHours;
+  b.LST = b.LST + kTimeZoneHours;
+  if (!winterTime) {
+    b.LST = b.LST - kTimeZoneHours;
   }
   b.LST = ephemeris::WrapHours(b.LST);
-  return SternzeitText(b.LST);
+  return SiderealTimeTextsOf(b.LST);
 }
 
-SternzeitTexte SternzeitText(double lst) {
-  const double minuten = (lst - std::trunc(lst)) * kMinutesPerHour;
-  std::string minutenText = WholeText(minuten);
-  if (minuten < 10.0) {
-    minutenText.insert(minutenText.begin(), '0');
+SiderealTimeTexts SiderealTimeTextsOf(double lst) {
+  const double minutes = (lst - std::trunc(lst)) * kMinutesPerHour;
+  std::string minutesText = WholeText(minutes);
+  if (minutes < 10.0) {
+    minutesText.insert(minutesText.begin(), '0');
   }
-  const std::string uhrzeit = WholeText(lst) + ":" + minutenText;
-  return SternzeitTexte{"LST: " + uhrzeit, "Sternzeit : " + uhrzeit};
+  const std::string clock = WholeText(lst) + ":" + minutesText;
+  return SiderealTimeTexts{"LST: " + clock, "Sternzeit : " + clock};
 }
 
-void BerechneJahrhunderte(Beobachtung& b) { b.T = (b.JD - kJdJ2000) / kDaysPerCentury; }
+void ComputeCenturies(Beobachtung& b) { b.T = (b.JD - kJdJ2000) / kDaysPerCentury; }
 
-HoehenTexte BerechneHoehen(Beobachtung& b, std::string_view dezimaltrenner) {
-  HoehenTexte texte;
+AltitudeTexts ComputeAltitudes(Beobachtung& b, std::string_view decimalSeparator) {
+  AltitudeTexts texts;
   ephemeris::SonnePosition(b.T, b.RaSonne, b.DecSonne);
   ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST, b.LetzteHoehe);
-  texte.sonne = "Sonnenhöhe: " +
-                FormatGeneral(b.LetzteHoehe, kHoeheDigits, kHoeheExponentDigits, dezimaltrenner) +
-                "°";
+  texts.sun =
+      "Sonnenhöhe: " +
+      FormatGeneral(b.LetzteHoehe, kAltitudeDigits, kAltitudeExponentDigits, decimalSeparator) +
+      "°";
   ephemeris::MondPosition(b.T, b.RaMond, b.DecMond);
   ephemeris::Hoehenwinkel(b.RaMond, b.DecMond, b.Breite, b.LST, b.LetzteHoehe);
-  texte.mond = "Mondhöhe: " +
-               FormatGeneral(b.LetzteHoehe, kHoeheDigits, kHoeheExponentDigits, dezimaltrenner) +
-               "°";
-  return texte;
+  texts.moon =
+      "Mondhöhe: " +
+      FormatGeneral(b.LetzteHoehe, kAltitudeDigits, kAltitudeExponentDigits, decimalSeparator) +
+      "°";
+  return texts;
 }
 
-void BerechneMondalter(Beobachtung& b) { ephemeris::MondAlter(b.JD, b.Mondalter); }
+void ComputeMoonAge(Beobachtung& b) { ephemeris::MondAlter(b.JD, b.Mondalter); }
 
 }  // namespace observation

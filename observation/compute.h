@@ -13,22 +13,22 @@
 namespace observation {
 
 // What the compute command reads from the window besides the state.
-struct Auswahl {
-  std::string_view ort;             // text of the chosen city list item, UTF-8
-  bool mez = true;                  // "MEZ" ticked: the clock time is winter time
-  std::string_view dezimaltrenner;  // the locale's decimal separator
+struct Choices {
+  std::string_view city;              // text of the chosen city list item, UTF-8
+  bool winterTime = true;             // "MEZ" ticked: the clock time is winter time
+  std::string_view decimalSeparator;  // the locale's decimal separator
 };
 
 // Every read-out of one calculation, UTF-8, in the order they are formed.
-struct Ablesungen {
-  std::string jd;           // "2458244,37699"
-  std::string lst;          // "LST: 11:47"
-  std::string sternzeit;    // "Sternzeit : 11:47", for the LED label
-  std::string sonnenhoehe;  // "Sonnenhöhe: -11°", also the summary's height field
-  std::string mondhoehe;    // "Mondhöhe: -32°"
-  std::string date;         // "Datum: 5.5.2018"
-  std::string zeit;         // "Zeit: 21:2:52"
-  std::string mondalter;    // "Mondalter: 20", on both pages
+struct ReadOuts {
+  std::string jd;            // "2458244,37699"
+  std::string lst;           // "LST: 11:47"
+  std::string matrixLabel;   // "Sternzeit : 11:47", for the LED label
+  std::string sunAltitude;   // "Sonnenhöhe: -11°", also the summary's height field
+  std::string moonAltitude;  // "Mondhöhe: -32°"
+  std::string date;          // "Datum: 5.5.2018"
+  std::string time;          // "Zeit: 21:2:52"
+  std::string moonAge;       // "Mondalter: 20", on both pages
 };
 
 // Runs the whole non-visual part of the compute command on the state, in
@@ -37,43 +37,43 @@ struct Ablesungen {
 // with the moon's); the moon's age; the summary texts (MondalterTage).
 // Drawing the sky dial and the moon-phase ring is left to the caller, which
 // does it afterwards from RaSonne, RaMond and Mondalter.
-Ablesungen Berechne(Beobachtung& b, const Auswahl& auswahl);
+ReadOuts Compute(Beobachtung& b, const Choices& choices);
 
 // Decimal hour of the captured time, then MJD and JD.
 //   return  the JD read-out: JD with 12 significant digits, 4 exponent digits
-std::string BerechneZeitbasis(Beobachtung& b, std::string_view dezimaltrenner);
+std::string ComputeTimeBase(Beobachtung& b, std::string_view decimalSeparator);
 
 // The sidereal-time read-outs: hour text without leading zero, ":", minute
 // text always with two digits.
-struct SternzeitTexte {
-  std::string lst;        // "LST: 11:47"
-  std::string sternzeit;  // "Sternzeit : 11:47", for the LED label
+struct SiderealTimeTexts {
+  std::string lst;          // "LST: 11:47"
+  std::string matrixLabel;  // "Sternzeit : 11:47", for the LED label
 };
 
 // Local sidereal time for the chosen city with the program's fixed
 // corrections (its calibration for central Germany and the time zone hour,
 // which is taken off again when the clock time is not Central European
-// winter time, mez false); then taken into [0, 24).
-SternzeitTexte BerechneSternzeit(Beobachtung& b, bool mez);
+// winter time, winterTime false); then taken into [0, 24).
+SiderealTimeTexts ComputeSiderealTime(Beobachtung& b, bool winterTime);
 
 // The two sidereal-time read-outs of a time in hours.
 //   lst  hours, in [0, 24)
-SternzeitTexte SternzeitText(double lst);
+SiderealTimeTexts SiderealTimeTextsOf(double lst);
 
 // Julian centuries since J2000.0 of the captured moment, into T.
-void BerechneJahrhunderte(Beobachtung& b);
+void ComputeCenturies(Beobachtung& b);
 
 // The altitude read-outs: two significant digits and a degree sign.
-struct HoehenTexte {
-  std::string sonne;  // "Sonnenhöhe: -11°"
-  std::string mond;   // "Mondhöhe: -32°"
+struct AltitudeTexts {
+  std::string sun;   // "Sonnenhöhe: -11°"
+  std::string moon;  // "Mondhöhe: -32°"
 };
 
 // Sun and moon positions for T and their altitudes at the corrected sidereal
 // time; LetzteHoehe ends with the moon's altitude.
-HoehenTexte BerechneHoehen(Beobachtung& b, std::string_view dezimaltrenner);
+AltitudeTexts ComputeAltitudes(Beobachtung& b, std::string_view decimalSeparator);
 
 // Moon age for JD, into Mondalter.
-void BerechneMondalter(Beobachtung& b);
+void ComputeMoonAge(Beobachtung& b);
 
 }  // namespace observation

@@ -11,20 +11,20 @@ namespace {
 
 // One hour in days, added to the running day value after each hour: the
 // double 0.041666666666666664.
-constexpr double kStundeInTagen = 1.0 / ephemeris::constants::kHoursPerDay;
+constexpr double kDaysPerHour = 1.0 / ephemeris::constants::kHoursPerDay;
 
 }  // namespace
 
-Tagbogen BerechneTagbogen(Beobachtung& b) {
-  Tagbogen hoehen{};
+DayArcAltitudes ComputeDayArc(Beobachtung& b) {
+  DayArcAltitudes altitudes{};
   double tag = std::trunc(b.MJD);  // 0 h of the captured date
-  for (double& hoehe : hoehen) {
+  for (double& altitude : altitudes) {
     b.LST = ephemeris::LokSternzeit(tag, b.Laenge);
     ephemeris::SonnePosition(b.T, b.RaSonne, b.DecSonne);
-    ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST, hoehe);
-    tag = tag + kStundeInTagen;
+    ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST, altitude);
+    tag = tag + kDaysPerHour;
   }
-  return hoehen;
+  return altitudes;
 }
 
 }  // namespace observation

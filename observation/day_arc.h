@@ -10,10 +10,10 @@
 namespace observation {
 
 // Hours of the day arc, one for each hour column of the day-arc grid.
-inline constexpr int kTagbogenStunden = geometry::tagbogen::kHours;
+inline constexpr int kDayArcHours = geometry::tagbogen::kHours;
 
 // The sun's altitude at hour k after 0 h of the curve's date, degrees.
-using Tagbogen = std::array<double, kTagbogenStunden>;
+using DayArcAltitudes = std::array<double, kDayArcHours>;
 
 // The sun's altitude hour by hour for the date of the state's MJD (from 0 h,
 // MJD cut toward zero), at the city's Laenge and Breite, with the sun fixed
@@ -22,6 +22,6 @@ using Tagbogen = std::array<double, kTagbogenStunden>;
 // an hour at a time, so hour 24 falls a hair short of the next day's 0 h.
 // Leaves LST, RaSonne and DecSonne as the last hour's values.
 //   return  altitude of hour 0 to 26, degrees, in [-90, 90]
-Tagbogen BerechneTagbogen(Beobachtung& b);
+DayArcAltitudes ComputeDayArc(Beobachtung& b);
 
 }  // namespace observation

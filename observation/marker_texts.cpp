@@ -17,19 +17,19 @@ using ephemeris::constants::kSecondsPerHour;
 using ephemeris::constants::kSynodicMonth;
 
 // The clock's units as whole numbers, for a time of day counted in seconds.
-constexpr long kMinutenProStunde = static_cast<long>(kMinutesPerHour);
-constexpr long kSekundenProMinute = static_cast<long>(kSecondsPerHour / kMinutesPerHour);
-constexpr long kSekundenProTag = static_cast<long>(kHoursPerDay * kSecondsPerHour);
+constexpr long kWholeMinutesPerHour = static_cast<long>(kMinutesPerHour);
+constexpr long kWholeSecondsPerMinute = static_cast<long>(kSecondsPerHour / kMinutesPerHour);
+constexpr long kWholeSecondsPerDay = static_cast<long>(kHoursPerDay * kSecondsPerHour);
 
-constexpr std::array<std::string_view, 8> kPhasen{
+constexpr std::array<std::string_view, 8> kPhaseNames{
     "Neumond",  "zunehmende Sichel", "erstes Viertel",  "zunehmender Mond",
     "Vollmond", "abnehmender Mond",  "letztes Viertel", "abnehmende Sichel"};
 
-constexpr double kProzent = 100.0;
+constexpr double kPercent = 100.0;
 
 // A value rounded to one decimal with the given separator: "16,4"; signed
 // adds "+" before a positive value. A value that rounds to zero has no sign.
-std::string EineNachkommastelle(double value, std::string_view dezimaltrenner, bool signed_) {
+std::string OneDecimal(double value, std::string_view decimalSeparator, bool signed_) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, signed_ ? "%+.1f" : "%.1f", value);
   std::string text(buffer);
@@ -38,114 +38,115 @@ std::string EineNachkommastelle(double value, std::string_view dezimaltrenner, b
   }
   const std::size_t point = text.find('.');
   if (point != std::string::npos) {
-    text.replace(point, 1, dezimaltrenner);
+    text.replace(point, 1, decimalSeparator);
   }
   return text;
 }
 
-std::string ZweiStellen(int value) {
+std::string TwoDigits(int value) {
   std::string text = std::to_string(value);
   if (value < 10) text.insert(text.begin(), '0');
   return text;
 }
 
-std::string DatumText(const ephemeris::CalendarDate& date) {
+std::string DateText(const ephemeris::CalendarDate& date) {
   return std::to_string(date.day) + "." + std::to_string(date.month) + "." +
          std::to_string(date.year);
 }
 
-bool GleicherTag(const ephemeris::CalendarDate& a, const ephemeris::CalendarDate& b) {
+bool SameDate(const ephemeris::CalendarDate& a, const ephemeris::CalendarDate& b) {
   return a.day == b.day && a.month == b.month && a.year == b.year;
 }
 
 // 0 h of the day-arc curve: the state's MJD cut toward zero.
-double KurvenBeginn(const Beobachtung& b) { return std::trunc(b.MJD); }
+double ArcStartMjd(const Beobachtung& b) { return std::trunc(b.MJD); }
 
 }  // namespace
 
-std::string HimmelskoerperText(std::string_view name, double ra, double dec,
-                               std::string_view dezimaltrenner) {
-  const int stunden = static_cast<int>(ra);
-  const int minuten = static_cast<int>((ra - std::trunc(ra)) * kMinutesPerHour);
-  return std::string(name) + ": Rektaszension " + std::to_string(stunden) + " h " +
-         ZweiStellen(minuten) + " min, Deklination " +
-         EineNachkommastelle(dec, dezimaltrenner, true) + "°";
+std::string BodyPositionText(std::string_view name, double ra, double dec,
+                             std::string_view decimalSeparator) {
+  const int hours = static_cast<int>(ra);
+  const int minutes = static_cast<int>((ra - std::trunc(ra)) * kMinutesPerHour);
+  return std::string(name) + ": Rektaszension " + std::to_string(hours) + " h " +
+         TwoDigits(minutes) + " min, Deklination " + OneDecimal(dec, decimalSeparator, true) + "°";
 }
 
-std::string BerechnungsHerkunft(const Beobachtung& b) {
+std::string CalculationSource(const Beobachtung& b) {
   // The time of day read back from the MJD lies within a few microseconds of
   // the captured whole second, on either side: it is rounded, not cut.
   ephemeris::CalendarDate date = ephemeris::CalendarDateOf(b.MJD);
-  long sekunden = std::lround(date.hour * kSecondsPerHour);
-  if (sekunden >= kSekundenProTag) {
+  long seconds = std::lround(date.hour * kSecondsPerHour);
+  if (seconds >= kWholeSecondsPerDay) {
     date = ephemeris::CalendarDateOf(std::floor(b.MJD) + 1.0);
-    sekunden -= kSekundenProTag;
+    seconds -= kWholeSecondsPerDay;
   }
-  const long minuten = sekunden / kSekundenProMinute;
-  std::string text = DatumText(date) + " " + std::to_string(minuten / kMinutenProStunde) + ":" +
-                     ZweiStellen(static_cast<int>(minuten % kMinutenProStunde)) + ":" +
-                     ZweiStellen(static_cast<int>(sekunden % kSekundenProMinute));
+  const long minutes = seconds / kWholeSecondsPerMinute;
+  std::string text = DateText(date) + " " + std::to_string(minutes / kWholeMinutesPerHour) + ":" +
+                     TwoDigits(static_cast<int>(minutes % kWholeMinutesPerHour)) + ":" +
+                     TwoDigits(static_cast<int>(seconds % kWholeSecondsPerMinute));
   if (!b.OrtName.empty()) {
     text += ", " + b.OrtName;
   }
   return text;
 }
 
-HimmelsscheibenTexte HimmelsscheibenMarker(const Beobachtung& b, double ras, double ram,
-                                           std::string_view dezimaltrenner) {
-  return {HimmelskoerperText("Sonne", ras, b.DecSonne, dezimaltrenner),
-          HimmelskoerperText("Mond", ram, b.DecMond, dezimaltrenner), BerechnungsHerkunft(b)};
+SkyDialTexts SkyDialMarkerTexts(const Beobachtung& b, double ras, double ram,
+                                std::string_view decimalSeparator) {
+  return {BodyPositionText("Sonne", ras, b.DecSonne, decimalSeparator),
+          BodyPositionText("Mond", ram, b.DecMond, decimalSeparator), CalculationSource(b)};
 }
 
-std::string_view PhasenName(double age) {
-  const long index = std::lround(age / kSynodicMonth * static_cast<double>(kPhasen.size()));
-  const long n = static_cast<long>(kPhasen.size());
-  return kPhasen[static_cast<std::size_t>(((index % n) + n) % n)];
+std::string_view PhaseName(double age) {
+  const long index = std::lround(age / kSynodicMonth * static_cast<double>(kPhaseNames.size()));
+  const long n = static_cast<long>(kPhaseNames.size());
+  return kPhaseNames[static_cast<std::size_t>(((index % n) + n) % n)];
 }
 
-std::string MondalterText(double age, double beleuchtung, std::string_view dezimaltrenner) {
-  return "Mondalter " + EineNachkommastelle(age, dezimaltrenner, false) +
-         " Tage: " + std::string(PhasenName(age)) + ", " +
-         std::to_string(std::lround(beleuchtung * kProzent)) + " % beleuchtet";
+std::string MoonAgeText(double age, double litFraction, std::string_view decimalSeparator) {
+  return "Mondalter " + OneDecimal(age, decimalSeparator, false) +
+         " Tage: " + std::string(PhaseName(age)) + ", " +
+         std::to_string(std::lround(litFraction * kPercent)) + " % beleuchtet";
 }
 
 double MoonLitFraction(const Beobachtung& b) {
   return ephemeris::MoonLitFraction(b.RaSonne, b.DecSonne, b.RaMond, b.DecMond);
 }
 
-std::string MondringMarker(const Beobachtung& b, double age, std::string_view dezimaltrenner) {
-  return MondalterText(age, MoonLitFraction(b), dezimaltrenner);
+std::string MoonRingMarkerText(const Beobachtung& b, double age,
+                               std::string_view decimalSeparator) {
+  return MoonAgeText(age, MoonLitFraction(b), decimalSeparator);
 }
 
-std::string TagbogenText(int stunde, bool folgetag, double hoehe, std::string_view dezimaltrenner) {
-  std::string text = std::to_string(stunde) + " h";
-  if (folgetag) {
+std::string DayArcHourText(int hour, bool nextDay, double altitude,
+                           std::string_view decimalSeparator) {
+  std::string text = std::to_string(hour) + " h";
+  if (nextDay) {
     text += " (+1 Tag)";
   }
-  return text + ": Sonnenhöhe " + EineNachkommastelle(hoehe, dezimaltrenner, true) + "°";
+  return text + ": Sonnenhöhe " + OneDecimal(altitude, decimalSeparator, true) + "°";
 }
 
-std::string TagbogenHerkunft(const Beobachtung& b) {
-  const std::string date = DatumText(ephemeris::CalendarDateOf(KurvenBeginn(b)));
+std::string DayArcSource(const Beobachtung& b) {
+  const std::string date = DateText(ephemeris::CalendarDateOf(ArcStartMjd(b)));
   return b.OrtName.empty() ? date : b.OrtName + ", " + date;
 }
 
-TagbogenTexte TagbogenMarker(const Beobachtung& b, const Tagbogen& hoehen,
-                             std::string_view dezimaltrenner) {
-  constexpr int kStundenProTag = static_cast<int>(kHoursPerDay);
-  const double beginn = KurvenBeginn(b);
-  const ephemeris::CalendarDate kurvenDatum = ephemeris::CalendarDateOf(beginn);
-  TagbogenTexte texte;
-  for (int k = 0; k < kTagbogenStunden; ++k) {
+DayArcTexts DayArcMarkerTexts(const Beobachtung& b, const DayArcAltitudes& altitudes,
+                              std::string_view decimalSeparator) {
+  constexpr int kWholeHoursPerDay = static_cast<int>(kHoursPerDay);
+  const double start = ArcStartMjd(b);
+  const ephemeris::CalendarDate arcDate = ephemeris::CalendarDateOf(start);
+  DayArcTexts texts;
+  for (int k = 0; k < kDayArcHours; ++k) {
     // The date of hour k: the curve's date, or a day after it.
-    const int tage = k / kStundenProTag;
-    const ephemeris::CalendarDate date = ephemeris::CalendarDateOf(beginn + tage);
-    texte.stunden[static_cast<std::size_t>(k)] =
-        TagbogenText(k % kStundenProTag, !GleicherTag(date, kurvenDatum),
-                     hoehen[static_cast<std::size_t>(k)], dezimaltrenner);
+    const int days = k / kWholeHoursPerDay;
+    const ephemeris::CalendarDate date = ephemeris::CalendarDateOf(start + days);
+    texts.hours[static_cast<std::size_t>(k)] =
+        DayArcHourText(k % kWholeHoursPerDay, !SameDate(date, arcDate),
+                       altitudes[static_cast<std::size_t>(k)], decimalSeparator);
   }
-  texte.herkunft = TagbogenHerkunft(b);
-  return texte;
+  texts.source = DayArcSource(b);
+  return texts;
 }
 
 }  // namespace observation

@@ -2,7 +2,7 @@
 
 namespace observation {
 
-void Zeituebernahme(Beobachtung& b, const Zeitpunkt& z) {
+void CaptureTime(Beobachtung& b, const Moment& z) {
   b.Jahr = static_cast<std::uint16_t>(z.year);
   b.Monat = static_cast<std::uint16_t>(z.month);
   b.Tag = static_cast<std::uint16_t>(z.day);

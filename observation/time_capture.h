@@ -8,7 +8,7 @@ namespace observation {
 // A civil date as the date field gives it (day, month and year; the
 // calculation reckons it in the Julian calendar up to 1582-10-04 and in the
 // Gregorian from 1582-10-15) and a time of day to the millisecond.
-struct Zeitpunkt {
+struct Moment {
   int year = 0;
   int month = 0;
   int day = 0;
@@ -20,6 +20,6 @@ struct Zeitpunkt {
 
 // Copies the date and the time of day into the state's seven date and time
 // fields; nothing else changes.
-void Zeituebernahme(Beobachtung& b, const Zeitpunkt& z);
+void CaptureTime(Beobachtung& b, const Moment& z);
 
 }  // namespace observation

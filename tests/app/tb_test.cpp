@@ -274,7 +274,7 @@ void TBTest::firstDayOfTheYearOneTypedIn() {
 // one item without an entry, the last, keeps the previous ones.
 void TBTest::everyCityAndTheEmptyItem() {
   auto* cities = control<QComboBox>("Ortcobox");
-  QCOMPARE(cities->count(), static_cast<int>(observation::kOrte.size()) + 1);
+  QCOMPARE(cities->count(), static_cast<int>(observation::kCities.size()) + 1);
   QCOMPARE(cities->itemText(cities->count() - 1), QString());  // the empty item is the last
   // The empty item before any city has matched computes with 0 and 0.
   cities->setCurrentIndex(cities->findText(QString()));
@@ -284,7 +284,7 @@ void TBTest::everyCityAndTheEmptyItem() {
   QCOMPARE(form->beobachtung().Breite, 0.0);
 
   QSet<QString> listed;
-  const observation::Ort* last = nullptr;
+  const observation::City* last = nullptr;
   for (int i = 0; i < cities->count(); ++i) {
     const QString item = cities->itemText(i);
     if (item.isEmpty()) {
@@ -293,24 +293,24 @@ void TBTest::everyCityAndTheEmptyItem() {
     QVERIFY2(!listed.contains(item), qPrintable(item + " is listed twice"));
     listed.insert(item);
     const auto entry = std::find_if(
-        observation::kOrte.begin(), observation::kOrte.end(),
-        [&](const observation::Ort& ort) { return QString::fromUtf8(ort.name) == item; });
-    QVERIFY2(entry != observation::kOrte.end(), qPrintable(item + " has no table entry"));
+        observation::kCities.begin(), observation::kCities.end(),
+        [&](const observation::City& city) { return QString::fromUtf8(city.name) == item; });
+    QVERIFY2(entry != observation::kCities.end(), qPrintable(item + " has no table entry"));
     cities->setCurrentIndex(i);
     click("BerechBtn");
     QCOMPARE(QString::fromStdString(form->beobachtung().OrtName), item);
-    QCOMPARE(form->beobachtung().Laenge, entry->laenge);
-    QCOMPARE(form->beobachtung().Breite, entry->breite);
+    QCOMPARE(form->beobachtung().Laenge, entry->longitude);
+    QCOMPARE(form->beobachtung().Breite, entry->latitude);
     last = &*entry;
   }
-  QCOMPARE(listed.size(), static_cast<qsizetype>(observation::kOrte.size()));
+  QCOMPARE(listed.size(), static_cast<qsizetype>(observation::kCities.size()));
   QVERIFY(last != nullptr);
 
   cities->setCurrentIndex(cities->findText(QString()));
   click("BerechBtn");
   QCOMPARE(form->beobachtung().OrtName, std::string());
-  QCOMPARE(form->beobachtung().Laenge, last->laenge);  // keeps the previous city's coordinates
-  QCOMPARE(form->beobachtung().Breite, last->breite);
+  QCOMPARE(form->beobachtung().Laenge, last->longitude);  // keeps the previous city's coordinates
+  QCOMPARE(form->beobachtung().Breite, last->latitude);
 }
 
 void TBTest::readOuts_data() {

@@ -108,8 +108,8 @@ GridScale ReadScale(const QImage& grid) {
 // Leipzig with 2021-03-20 12:00:00 captured and computed, as the window does.
 observation::Beobachtung LeipzigAtTheMarchEquinox() {
   observation::Beobachtung b;
-  observation::Zeituebernahme(b, {2021, 3, 20, 12, 0, 0, 0});
-  observation::Berechne(b, {"Leipzig", true, ","});
+  observation::CaptureTime(b, {2021, 3, 20, 12, 0, 0, 0});
+  observation::Compute(b, {"Leipzig", true, ","});
   return b;
 }
 
@@ -129,8 +129,8 @@ class DayArcReadingTest : public testing::TestWithParam<ReadingCase> {};
 TEST_P(DayArcReadingTest, DotReadsItsHourAndAltitudeOffTheGrid) {
   const ReadingCase& c = GetParam();
   observation::Beobachtung b = LeipzigAtTheMarchEquinox();
-  const std::array<QPoint, observation::kTagbogenStunden> dots =
-      charts::TagbogenPunkte(observation::BerechneTagbogen(b));
+  const std::array<QPoint, observation::kDayArcHours> dots =
+      charts::TagbogenPunkte(observation::ComputeDayArc(b));
   const auto highest =
       std::min_element(dots.begin(), dots.end(), [](QPoint p, QPoint q) { return p.y() < q.y(); });
   const QPoint dot = c.dot == kHighest ? *highest : dots[std::size_t(c.dot)];

@@ -36,10 +36,10 @@ namespace scheibe = geometry::himmelsscheibe;
 namespace arc = geometry::tagbogen;
 
 // A group's words from fixed lines and origin.
-charts::Markerliste::Worte Worte(const std::vector<const char*>& zeilen, const QString& herkunft) {
+charts::Markerliste::Worte Worte(const std::vector<const char*>& zeilen, const QString& source) {
   return {
       .zeile = [zeilen](int n) { return QString::fromUtf8(zeilen[static_cast<std::size_t>(n)]); },
-      .herkunft = [herkunft] { return herkunft; }};
+      .source = [source] { return source; }};
 }
 
 QImage Blank(int width, int height) {
@@ -189,7 +189,7 @@ TEST(MarkerLookTest, DiscsOfTheirDiameterSmoothAndWithoutOutline) {
   ring.fill(Qt::black);
   charts::ZeichneMondalter(ring, 3.75, x, y);
   QImage grid = Blank(arc::kWidth, arc::kHeight);
-  observation::Tagbogen flat{};
+  observation::DayArcAltitudes flat{};
   charts::ZeichneTagbogen(grid, charts::TagbogenPunkte(flat));
   const struct {
     const QImage& image;
@@ -332,11 +332,13 @@ TEST(MarkerLookTest, ChartsReportWhereTheyPainted) {
   EXPECT_EQ(outside(ringBefore, ring, {marked}), 0) << "moon-phase ring";
   QImage grid(arc::kWidth, arc::kHeight, QImage::Format_RGB32);
   grid.fill(Qt::white);
-  observation::Tagbogen hoehen{};
-  for (std::size_t k = 0; k < hoehen.size(); ++k) hoehen[k] = -60.0 + 5.0 * static_cast<double>(k);
+  observation::DayArcAltitudes altitudes{};
+  for (std::size_t k = 0; k < altitudes.size(); ++k)
+    altitudes[k] = -60.0 + 5.0 * static_cast<double>(k);
   const QImage gridBefore = grid.copy();
   EXPECT_EQ(
-      outside(gridBefore, grid, charts::ZeichneTagbogen(grid, charts::TagbogenPunkte(hoehen))), 0)
+      outside(gridBefore, grid, charts::ZeichneTagbogen(grid, charts::TagbogenPunkte(altitudes))),
+      0)
       << "day arc";
 }
 
@@ -374,9 +376,9 @@ INSTANTIATE_TEST_SUITE_P(
 // hour's column is goldenrod.
 std::vector<int> TagbogenRows(observation::Beobachtung& b) {
   QImage grid = Blank(arc::kWidth, arc::kHeight);
-  charts::ZeichneTagbogen(grid, charts::TagbogenPunkte(observation::BerechneTagbogen(b)));
+  charts::ZeichneTagbogen(grid, charts::TagbogenPunkte(observation::ComputeDayArc(b)));
   std::vector<int> rows;
-  for (int dot = 0; dot < observation::kTagbogenStunden; ++dot) {
+  for (int dot = 0; dot < observation::kDayArcHours; ++dot) {
     const int x = arc::kFirstColumn + arc::kColumnStep * dot;
     // Rows y - 4 to y + 3 lie wholly inside a dot centred on row y.
     int first = -1, last = -1;
@@ -394,8 +396,8 @@ std::vector<int> TagbogenRows(observation::Beobachtung& b) {
 
 TEST(TagbogenTest, LeipzigAtTheMarchEquinox) {
   observation::Beobachtung b;
-  observation::Zeituebernahme(b, {2021, 3, 20, 12, 0, 0, 0});
-  observation::Berechne(b, {"Leipzig", true, ","});
+  observation::CaptureTime(b, {2021, 3, 20, 12, 0, 0, 0});
+  observation::Compute(b, {"Leipzig", true, ","});
   ASSERT_EQ(b.MJD, 59293.5);
   ASSERT_EQ(b.T, 0.21215605749486652);
   const std::vector<int> expected{232, 233, 232, 227, 221, 212, 203, 194, 185,
@@ -466,8 +468,8 @@ TEST(MarkerlisteTest, DescribesTheLatestGroupAndCountsTheEarlierOnes) {
   const QString many = QStringLiteral("%1 frühere Paare");
   EXPECT_EQ(liste.Beschreibung(one, many), QStringLiteral("Keine Markierungen."));
   EXPECT_EQ(liste.FruehereGruppen(), 0) << "nothing painted yet";
-  for (const char* ort : {"Paris", "Berlin", "Leipzig"}) {
-    liste.NeueGruppe(Worte({"Sonne", "Mond"}, QString::fromUtf8(ort)));
+  for (const char* city : {"Paris", "Berlin", "Leipzig"}) {
+    liste.NeueGruppe(Worte({"Sonne", "Mond"}, QString::fromUtf8(city)));
     liste.Hinzufuegen(QPoint(1, 1), 5);
     liste.Hinzufuegen(QPoint(2, 2), 5);
   }
@@ -491,8 +493,8 @@ TEST(MarkerlisteTest, DescribesTheLatestGroupAndCountsTheEarlierOnes) {
 TEST(MarkerlisteTest, RepeatedCalculationsKeepOneSetOfMarkers) {
   charts::Markerliste liste;
   for (int round = 0; round < 1000; ++round) {
-    const QString herkunft = QString::number(round);
-    liste.NeueGruppe(Worte({"Sonne", "Mond", "Mond"}, herkunft));
+    const QString source = QString::number(round);
+    liste.NeueGruppe(Worte({"Sonne", "Mond", "Mond"}, source));
     liste.Hinzufuegen(QPoint(10, 10), 5);
     liste.Hinzufuegen(QPoint(40, 10), 5);
     liste.Hinzufuegen(QPoint(40, 10), 5);
@@ -520,7 +522,7 @@ TEST(MarkerlisteTest, RepeatedCalculationsKeepOneSetOfMarkers) {
 void Male(charts::Markerliste& liste, const char* name, const std::vector<QPoint>& punkte) {
   QString gruppe = QString::fromUtf8(name);
   liste.NeueGruppe({.zeile = [gruppe](int n) { return gruppe + QString::number(n); },
-                    .herkunft = [gruppe] { return gruppe; }});
+                    .source = [gruppe] { return gruppe; }});
   for (const QPoint& p : punkte) liste.Hinzufuegen(p, 5);
 }
 

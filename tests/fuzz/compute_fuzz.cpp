@@ -34,18 +34,18 @@ namespace {
 
 using ephemeris::constants::kHoursPerDay;
 using ephemeris::constants::kSynodicMonth;
-using observation::Ablesungen;
 using observation::Beobachtung;
+using observation::ReadOuts;
 
 // Largest relative difference between a number and its read-out: half a unit
 // in the last of 12 (Julian Date) or 2 (altitudes) significant digits, plus a
 // margin for the 18-digit form the format rounds from.
 constexpr double kJdReadOutError = 5.0e-12 * (1.0 + 1e-6);
-constexpr double kHoeheReadOutError = 5.0e-2 * (1.0 + 1e-6);
+constexpr double kAltitudeReadOutError = 5.0e-2 * (1.0 + 1e-6);
 
 struct Input {
   Beobachtung captured;  // the date and time fields set, all else zero
-  bool mez = true;
+  bool winterTime = true;
   std::string_view separator;
   int earlierItem = -1;  // list item of an earlier calculation, -1 for none
   std::string_view city;
@@ -69,11 +69,11 @@ Input Decode(const std::uint8_t* data, std::size_t size) {
   in.captured.Sekunde = field(5);
   in.captured.MSek = field(6);
   const std::uint8_t choices = head[14];
-  in.mez = (choices & 1) != 0;
+  in.winterTime = (choices & 1) != 0;
   in.separator = (choices & 2) != 0 ? "." : ",";
   const int item = (choices >> 2) & 15;
   // One of the cities, the empty item after them, or no earlier calculation.
-  in.earlierItem = item <= static_cast<int>(observation::kOrte.size()) ? item : -1;
+  in.earlierItem = item <= static_cast<int>(observation::kCities.size()) ? item : -1;
   if (size > head.size()) {
     in.city =
         std::string_view(reinterpret_cast<const char*>(data) + head.size(), size - head.size());
@@ -137,20 +137,20 @@ bool IsAltitude(const std::string& text, std::string_view prefix, std::string_vi
   const double shown = fuzz::ReadNumber(
       text.substr(prefix.size(), text.size() - prefix.size() - kDegreeSign.size()), separator);
   return std::isfinite(shown) && std::fabs(shown) <= 90.0 &&
-         std::fabs(shown - value) <= kHoeheReadOutError * std::fabs(value);
+         std::fabs(shown - value) <= kAltitudeReadOutError * std::fabs(value);
 }
 
 bool InHours(double hours) { return hours >= 0.0 && hours < kHoursPerDay; }
 bool InDegrees(double degrees) { return std::fabs(degrees) <= 90.0; }
 
-std::string Describe(const Input& in, const Ablesungen& a) {
+std::string Describe(const Input& in, const ReadOuts& a) {
   const Beobachtung& c = in.captured;
   return "capture " + std::to_string(c.Tag) + "." + std::to_string(c.Monat) + "." +
          std::to_string(c.Jahr) + " " + std::to_string(c.Stunde) + ":" + std::to_string(c.Minute) +
          ":" + std::to_string(c.Sekunde) + ", city '" + std::string(in.city) + "', earlier item " +
-         std::to_string(in.earlierItem) + ", mez " + std::to_string(in.mez) + ", read-outs '" +
-         a.jd + "' '" + a.lst + "' '" + a.sternzeit + "' '" + a.sonnenhoehe + "' '" + a.mondhoehe +
-         "' '" + a.date + "' '" + a.zeit + "' '" + a.mondalter + "'";
+         std::to_string(in.earlierItem) + ", mez " + std::to_string(in.winterTime) +
+         ", read-outs '" + a.jd + "' '" + a.lst + "' '" + a.matrixLabel + "' '" + a.sunAltitude +
+         "' '" + a.moonAltitude + "' '" + a.date + "' '" + a.time + "' '" + a.moonAge + "'";
 }
 
 }  // namespace
@@ -158,28 +158,28 @@ std::string Describe(const Input& in, const Ablesungen& a) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Input in = Decode(data, size);
   Beobachtung b = in.captured;
-  double laenge = 0.0;
-  double breite = 0.0;
+  double longitude = 0.0;
+  double latitude = 0.0;
   if (in.earlierItem >= 0) {
     const auto index = static_cast<std::size_t>(in.earlierItem);
     const std::string_view item =
-        index < observation::kOrte.size() ? observation::kOrte[index].name : "";
-    observation::Berechne(b, {item, in.mez, in.separator});
-    laenge = b.Laenge;
-    breite = b.Breite;
+        index < observation::kCities.size() ? observation::kCities[index].name : "";
+    observation::Compute(b, {item, in.winterTime, in.separator});
+    longitude = b.Laenge;
+    latitude = b.Breite;
   }
-  for (const observation::Ort& ort : observation::kOrte) {
-    if (ort.name == in.city) {
-      laenge = ort.laenge;
-      breite = ort.breite;
+  for (const observation::City& city : observation::kCities) {
+    if (city.name == in.city) {
+      longitude = city.longitude;
+      latitude = city.latitude;
     }
   }
 
-  const Ablesungen a = observation::Berechne(b, {in.city, in.mez, in.separator});
+  const ReadOuts a = observation::Compute(b, {in.city, in.winterTime, in.separator});
   const std::string about = Describe(in, a);
 
   fuzz::Check(b.OrtName == in.city, "OrtName is not the chosen text: " + about);
-  fuzz::Check(b.Laenge == laenge && b.Breite == breite,
+  fuzz::Check(b.Laenge == longitude && b.Breite == latitude,
               "coordinates are not the matching entry's, or the earlier ones: " + about);
   for (const double value : {b.MJD, b.JD, b.T}) {
     fuzz::Check(std::isfinite(value), "a time that is not finite: " + about);
@@ -195,14 +195,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(std::isfinite(jd) && std::fabs(jd - b.JD) <= kJdReadOutError * std::fabs(b.JD),
               "Julian Date read-out is not JD to 12 digits: " + about);
   fuzz::Check(IsSiderealTime(a.lst, "LST: ", b.LST) &&
-                  IsSiderealTime(a.sternzeit, "Sternzeit : ", b.LST) &&
-                  a.lst.substr(5) == a.sternzeit.substr(12),
+                  IsSiderealTime(a.matrixLabel, "Sternzeit : ", b.LST) &&
+                  a.lst.substr(5) == a.matrixLabel.substr(12),
               "sidereal-time read-outs: " + about);
-  fuzz::Check(IsAltitude(a.mondhoehe, "Mondhöhe: ", in.separator, b.LetzteHoehe),
+  fuzz::Check(IsAltitude(a.moonAltitude, "Mondhöhe: ", in.separator, b.LetzteHoehe),
               "moon altitude read-out: " + about);
   // The sun's altitude is not kept in the state; it is taken again from the
   // position and the sidereal time the calculation left.
-  fuzz::Check(IsAltitude(a.sonnenhoehe, "Sonnenhöhe: ", in.separator,
+  fuzz::Check(IsAltitude(a.sunAltitude, "Sonnenhöhe: ", in.separator,
                          [&] {
                            double altitude = 0.0;
                            ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST,
@@ -212,18 +212,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "sun altitude read-out: " + about);
   fuzz::Check(IsTriple(a.date, "Datum: ", '.', {b.Tag, b.Monat, b.Jahr}),
               "date read-out: " + about);
-  fuzz::Check(IsTriple(a.zeit, "Zeit: ", ':', {b.Stunde, b.Minute, b.Sekunde}),
+  fuzz::Check(IsTriple(a.time, "Zeit: ", ':', {b.Stunde, b.Minute, b.Sekunde}),
               "time read-out: " + about);
-  long long tage = 0;
-  fuzz::Check(StartsWith(a.mondalter, "Mondalter: ") &&
-                  IsPlainWhole(std::string_view(a.mondalter).substr(11), tage) &&
-                  tage == b.MondalterTage && tage == static_cast<long long>(b.Mondalter),
+  long long days = 0;
+  fuzz::Check(StartsWith(a.moonAge, "Mondalter: ") &&
+                  IsPlainWhole(std::string_view(a.moonAge).substr(11), days) &&
+                  days == b.MondalterTage && days == static_cast<long long>(b.Mondalter),
               "moon-age read-out: " + about);
 
-  const Ablesungen again = observation::Berechne(b, {in.city, in.mez, in.separator});
-  fuzz::Check(again.jd == a.jd && again.lst == a.lst && again.sternzeit == a.sternzeit &&
-                  again.sonnenhoehe == a.sonnenhoehe && again.mondhoehe == a.mondhoehe &&
-                  again.date == a.date && again.zeit == a.zeit && again.mondalter == a.mondalter,
+  const ReadOuts again = observation::Compute(b, {in.city, in.winterTime, in.separator});
+  fuzz::Check(again.jd == a.jd && again.lst == a.lst && again.matrixLabel == a.matrixLabel &&
+                  again.sunAltitude == a.sunAltitude && again.moonAltitude == a.moonAltitude &&
+                  again.date == a.date && again.time == a.time && again.moonAge == a.moonAge,
               "a second calculation without a new capture differs: " + about);
   return 0;
 }

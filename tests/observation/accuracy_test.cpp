@@ -52,9 +52,8 @@ struct Altitudes {
 };
 
 Altitudes Compute(const LeipzigAltitude& row, observation::Beobachtung& b) {
-  observation::Zeituebernahme(b,
-                              {row.year, row.month, row.day, row.hour, row.minute, row.second, 0});
-  observation::Berechne(b, {"Leipzig", row.mez, ","});
+  observation::CaptureTime(b, {row.year, row.month, row.day, row.hour, row.minute, row.second, 0});
+  observation::Compute(b, {"Leipzig", row.winterTime, ","});
   // The window's sun read-out is this call on the state; the moon's
   // altitude is the last one Berechne computed.
   Altitudes a;
@@ -84,8 +83,8 @@ std::string Describe(const Worst& w) {
   std::ostringstream s;
   s << "row " << w.row << ": " << r.day << "." << r.month << "." << r.year << " "
     << std::setfill('0') << std::setw(2) << r.hour << ":" << std::setw(2) << r.minute << ":"
-    << std::setw(2) << r.second << (r.mez ? " MEZ" : " summer time") << ", expected " << w.expected
-    << "°, got " << w.got << "°, off by " << w.difference * 60.0 << "′";
+    << std::setw(2) << r.second << (r.winterTime ? " MEZ" : " summer time") << ", expected "
+    << w.expected << "°, got " << w.got << "°, off by " << w.difference * 60.0 << "′";
   return s.str();
 }
 

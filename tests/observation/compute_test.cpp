@@ -15,18 +15,18 @@ namespace {
 
 using namespace observation;
 
-using ReadOuts = Ablesungen;
+using ReadOuts = ReadOuts;
 
 // One calculation as the window runs it, under a German locale.
-ReadOuts Compute(Beobachtung& b, std::string_view ort, bool mez) {
-  return Berechne(b, {ort, mez, ","});
+ReadOuts Compute(Beobachtung& b, std::string_view city, bool winterTime) {
+  return Compute(b, {city, winterTime, ","});
 }
 
 struct ComputeCase {
   const char* why;
   bool captured;
-  Zeitpunkt when;
-  bool mez;
+  Moment when;
+  bool winterTime;
   ReadOuts expected;
 };
 
@@ -36,9 +36,9 @@ TEST_P(ComputeTest, GivesTheReadOuts) {
   const ComputeCase& c = GetParam();
   Beobachtung b;
   if (c.captured) {
-    Zeituebernahme(b, c.when);
+    CaptureTime(b, c.when);
   }
-  const ReadOuts got = Compute(b, "Leipzig", c.mez);
+  const ReadOuts got = Compute(b, "Leipzig", c.winterTime);
   const ReadOuts& want = c.expected;
   // An empty expectation means the case does not pin that text down.
   auto expectText = [&](const std::string& text, const std::string& wanted) {
@@ -48,15 +48,15 @@ TEST_P(ComputeTest, GivesTheReadOuts) {
   };
   expectText(got.jd, want.jd);
   expectText(got.lst, want.lst);
-  expectText(got.sternzeit, want.sternzeit);
-  expectText(got.sonnenhoehe, want.sonnenhoehe);
-  expectText(got.mondhoehe, want.mondhoehe);
+  expectText(got.matrixLabel, want.matrixLabel);
+  expectText(got.sunAltitude, want.sunAltitude);
+  expectText(got.moonAltitude, want.moonAltitude);
   expectText(got.date, want.date);
-  expectText(got.zeit, want.zeit);
-  expectText(got.mondalter, want.mondalter);
+  expectText(got.time, want.time);
+  expectText(got.moonAge, want.moonAge);
 }
 
-const Zeitpunkt kStartEdits{2018, 5, 5, 21, 2, 52, 91};  // the window's start values
+const Moment kStartEdits{2018, 5, 5, 21, 2, 52, 91};  // the window's start values
 
 INSTANTIATE_TEST_SUITE_P(
     Leipzig, ComputeTest,
@@ -140,7 +140,7 @@ TEST(ComputeTest, StateBeforeAnyCapture) {
 
 TEST(ComputeTest, StateAfterTheStartValues) {
   Beobachtung b;
-  Zeituebernahme(b, kStartEdits);
+  CaptureTime(b, kStartEdits);
   Compute(b, "Leipzig", true);
   EXPECT_NEAR(b.MJD, 58243.876990740, 1e-8);
   EXPECT_NEAR(b.RaSonne, 2.857, 1e-3);
@@ -155,21 +155,21 @@ TEST(ComputeTest, StateAfterTheStartValues) {
 
 TEST(ComputeTest, TwoRunsWithoutNewCaptureAgree) {
   Beobachtung b;
-  Zeituebernahme(b, kStartEdits);
+  CaptureTime(b, kStartEdits);
   const ReadOuts first = Compute(b, "Leipzig", true);
   const ReadOuts second = Compute(b, "Leipzig", true);
   EXPECT_EQ(first.jd, second.jd);
   EXPECT_EQ(first.lst, second.lst);
-  EXPECT_EQ(first.sonnenhoehe, second.sonnenhoehe);
-  EXPECT_EQ(first.mondhoehe, second.mondhoehe);
-  EXPECT_EQ(first.mondalter, second.mondalter);
+  EXPECT_EQ(first.sunAltitude, second.sunAltitude);
+  EXPECT_EQ(first.moonAltitude, second.moonAltitude);
+  EXPECT_EQ(first.moonAge, second.moonAge);
 }
 
 TEST(SternzeitTest, MinutesAlwaysTwoDigitsNeverSixty) {
   struct Row {
     double lst;  // corrected sidereal time, hours
     const char* lstText;
-    const char* sternzeitText;
+    const char* siderealText;
   };
   for (const Row& row : {Row{11.0 + 5.5 / 60.0, "LST: 11:05", "Sternzeit : 11:05"},
                          Row{0.105, "LST: 0:06", "Sternzeit : 0:06"},
@@ -177,22 +177,22 @@ TEST(SternzeitTest, MinutesAlwaysTwoDigitsNeverSixty) {
                          Row{13.0 + 59.99 / 60.0, "LST: 13:59", "Sternzeit : 13:59"},
                          Row{1e-9, "LST: 0:00", "Sternzeit : 0:00"},
                          Row{23.999999, "LST: 23:59", "Sternzeit : 23:59"}}) {
-    const SternzeitTexte got = SternzeitText(row.lst);
+    const SiderealTimeTexts got = SiderealTimeTextsOf(row.lst);
     EXPECT_EQ(got.lst, row.lstText) << row.lst;
-    EXPECT_EQ(got.sternzeit, row.sternzeitText) << row.lst;
+    EXPECT_EQ(got.matrixLabel, row.siderealText) << row.lst;
   }
 }
 
 TEST(SternzeitTest, CorrectedTimeStaysWithinTheDay) {
   // Both time zones at every minute of a day: the corrected sidereal time is
   // always taken into [0, 24), also where the corrections cross 0 h or 24 h.
-  for (bool mez : {true, false}) {
+  for (bool winterTime : {true, false}) {
     for (int minute = 0; minute < 24 * 60; ++minute) {
       Beobachtung b;
-      Zeituebernahme(b, {2018, 5, 6, minute / 60, minute % 60, 0, 0});
-      Compute(b, "Leipzig", mez);
-      ASSERT_GE(b.LST, 0.0) << minute << " mez=" << mez;
-      ASSERT_LT(b.LST, 24.0) << minute << " mez=" << mez;
+      CaptureTime(b, {2018, 5, 6, minute / 60, minute % 60, 0, 0});
+      Compute(b, "Leipzig", winterTime);
+      ASSERT_GE(b.LST, 0.0) << minute << " winterTime=" << winterTime;
+      ASSERT_LT(b.LST, 24.0) << minute << " winterTime=" << winterTime;
     }
   }
 }
@@ -201,13 +201,13 @@ TEST(SternzeitTest, CorrectedTimeStaysWithinTheDay) {
 // coordinates: the last match does not win over an earlier one, and no entry
 // is shadowed by another of the same name.
 TEST(OrtsKoordinatenTest, EveryEntryIsFoundWithItsOwnCoordinates) {
-  for (const Ort& ort : kOrte) {
+  for (const City& city : kCities) {
     std::string name = "vorher";
-    double laenge = -1.0, breite = -1.0;
-    OrtsKoordinaten(ort.name, name, laenge, breite);
-    EXPECT_EQ(name, ort.name);
-    EXPECT_EQ(laenge, ort.laenge) << ort.name;
-    EXPECT_EQ(breite, ort.breite) << ort.name;
+    double longitude = -1.0, latitude = -1.0;
+    OrtsKoordinaten(city.name, name, longitude, latitude);
+    EXPECT_EQ(name, city.name);
+    EXPECT_EQ(longitude, city.longitude) << city.name;
+    EXPECT_EQ(latitude, city.latitude) << city.name;
   }
 }
 
@@ -221,11 +221,11 @@ TEST(OrtsKoordinatenTest, EveryEntryIsFoundWithItsOwnCoordinates) {
 TEST(OrtsKoordinatenTest, CitiesLieWhereAnAtlasPutsThem) {
   constexpr double kArcMinute = 1.0 / 60.0;
   constexpr double kQuarterDegree = 0.25;
-  auto dms = [](double grad, double minuten) { return grad + minuten / 60.0; };
+  auto dms = [](double grad, double minutes) { return grad + minutes / 60.0; };
   const struct {
     const char* city;
-    double laenge;  // east positive
-    double breite;  // north positive
+    double longitude;  // east positive
+    double latitude;   // north positive
     double toleranz;
   } atlas[] = {{"Paris", dms(2, 21), dms(48, 51), kArcMinute},
                {"Moskau", dms(37, 37), dms(55, 45), kArcMinute},
@@ -238,45 +238,45 @@ TEST(OrtsKoordinatenTest, CitiesLieWhereAnAtlasPutsThem) {
                {"München", dms(11, 35), dms(48, 8), kQuarterDegree},
                {"Nairobi", dms(36, 49), -dms(1, 17), kQuarterDegree},
                {"Nordkap", dms(25, 47), dms(71, 10), kQuarterDegree}};
-  static_assert(std::size(atlas) == kOrte.size(), "one atlas row for every city");
+  static_assert(std::size(atlas) == kCities.size(), "one atlas row for every city");
   for (const auto& row : atlas) {
     std::string name;
-    double laenge = 0.0, breite = 0.0;
-    OrtsKoordinaten(row.city, name, laenge, breite);
-    EXPECT_NEAR(laenge, row.laenge, row.toleranz) << row.city;
-    EXPECT_NEAR(breite, row.breite, row.toleranz) << row.city;
+    double longitude = 0.0, latitude = 0.0;
+    OrtsKoordinaten(row.city, name, longitude, latitude);
+    EXPECT_NEAR(longitude, row.longitude, row.toleranz) << row.city;
+    EXPECT_NEAR(latitude, row.latitude, row.toleranz) << row.city;
   }
 }
 
 TEST(OrtsKoordinatenTest, UnknownTextKeepsThePreviousCoordinates) {
   for (const char* text : {"", "leipzig", "Leipzig ", "MÜNCHEN"}) {
     std::string name = "Leipzig";
-    double laenge = 12.5, breite = 51.5;
-    OrtsKoordinaten(text, name, laenge, breite);
+    double longitude = 12.5, latitude = 51.5;
+    OrtsKoordinaten(text, name, longitude, latitude);
     EXPECT_EQ(name, text) << "the chosen text is kept whatever it is";
-    EXPECT_EQ(laenge, 12.5) << text;
-    EXPECT_EQ(breite, 51.5) << text;
+    EXPECT_EQ(longitude, 12.5) << text;
+    EXPECT_EQ(latitude, 51.5) << text;
   }
 }
 
 // Every city has a name of its own: a chosen item finds one entry or none.
 // (The window test walks the window's list against the table.)
 TEST(OrtsKoordinatenTest, EachCityOnceByName) {
-  for (const Ort& ort : kOrte) {
-    EXPECT_FALSE(ort.name.empty());
-    EXPECT_EQ(std::count_if(kOrte.begin(), kOrte.end(),
-                            [&ort](const Ort& other) { return other.name == ort.name; }),
+  for (const City& city : kCities) {
+    EXPECT_FALSE(city.name.empty());
+    EXPECT_EQ(std::count_if(kCities.begin(), kCities.end(),
+                            [&city](const City& other) { return other.name == city.name; }),
               1)
-        << ort.name;
+        << city.name;
   }
 }
 
-TEST(BerechnungsdatenTest, WholeDaysOfTheMoonAge) {
+TEST(SummaryTextsTest, WholeDaysOfTheMoonAge) {
   for (const auto& [alter, text] :
        {std::pair{29.5, "Mondalter: 29"}, {0.98, "Mondalter: 0"}, {20.395, "Mondalter: 20"}}) {
     Beobachtung b;
     b.Mondalter = alter;
-    EXPECT_EQ(ErstelleBerechnungsdaten(b).mondalter, text);
+    EXPECT_EQ(MakeSummaryTexts(b).moonAge, text);
   }
 }
 

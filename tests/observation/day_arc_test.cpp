@@ -18,13 +18,13 @@ constexpr double kDegrees1e4 = 1e-4;   // the worked altitude is given to 4 deci
 // at MJD 59293.0; the sun stands at RA 0.0066421750 h, Dec 0.0431964052°
 // for all 27 hours, and after the loop LST is the plain sidereal time of
 // hour 26.
-TEST(BerechneTagbogenTest, LeipzigAtTheMarchEquinox) {
+TEST(ComputeDayArcTest, LeipzigAtTheMarchEquinox) {
   Beobachtung b;
-  Zeituebernahme(b, {2021, 3, 20, 12, 0, 0, 0});
-  Berechne(b, {"Leipzig", true, ","});
+  CaptureTime(b, {2021, 3, 20, 12, 0, 0, 0});
+  Compute(b, {"Leipzig", true, ","});
   const double corrected = b.LST;
-  const Tagbogen hoehen = BerechneTagbogen(b);
-  EXPECT_NEAR(hoehen[13], 38.8456, kDegrees1e4) << "the highest hour, 13 h";
+  const DayArcAltitudes altitudes = ComputeDayArc(b);
+  EXPECT_NEAR(altitudes[13], 38.8456, kDegrees1e4) << "the highest hour, 13 h";
   EXPECT_NEAR(b.LST, 13.0979814083, kTenDecimals) << "the plain sidereal time of hour 26";
   EXPECT_NE(b.LST, corrected);
   EXPECT_NEAR(b.RaSonne, 0.0066421750, kTenDecimals);
@@ -34,41 +34,41 @@ TEST(BerechneTagbogenTest, LeipzigAtTheMarchEquinox) {
 
 // Before any calculation the state is all zero: MJD 0, longitude and
 // latitude 0, T = 0.
-TEST(BerechneTagbogenTest, BeforeAnyCalculation) {
+TEST(ComputeDayArcTest, BeforeAnyCalculation) {
   Beobachtung b;
-  BerechneTagbogen(b);
+  ComputeDayArc(b);
   EXPECT_NEAR(b.LST, 5.7885669392, kTenDecimals);
 }
 
 // The day value runs on by a twenty-fourth of a day per hour, summed, not
 // recomputed: hour 24 lies a hair before the next 0 h. Its sidereal time
 // shows it, one rounding step below that of the next day's midnight.
-TEST(BerechneTagbogenTest, HoursAreSteppedNotRecomputed) {
+TEST(ComputeDayArcTest, HoursAreSteppedNotRecomputed) {
   Beobachtung b;
   b.MJD = 59293.5;
-  const Tagbogen hoehen = BerechneTagbogen(b);
+  const DayArcAltitudes altitudes = ComputeDayArc(b);
   Beobachtung mitternacht = b;
   mitternacht.MJD = 59294.0;
-  const Tagbogen naechster = BerechneTagbogen(mitternacht);
-  EXPECT_NE(hoehen[24], naechster[0]) << "59293.99999999994 is not 59294.0";
-  EXPECT_NEAR(hoehen[24], naechster[0], kDegrees1e4);
+  const DayArcAltitudes naechster = ComputeDayArc(mitternacht);
+  EXPECT_NE(altitudes[24], naechster[0]) << "59293.99999999994 is not 59294.0";
+  EXPECT_NEAR(altitudes[24], naechster[0], kDegrees1e4);
 }
 
 // Before MJD 0 (1858-11-17 0 h) the day value is cut toward zero: a moment
 // in the evening of 1858-11-16 draws the curve of 1858-11-17, the next
 // midnight, not of its own day.
-TEST(BerechneTagbogenTest, BeforeMjdZeroTheCurveStartsAtTheNextMidnight) {
+TEST(ComputeDayArcTest, BeforeMjdZeroTheCurveStartsAtTheNextMidnight) {
   Beobachtung b;
-  Zeituebernahme(b, {1858, 11, 16, 18, 0, 0, 0});
-  Berechne(b, {"Paris", true, ","});
+  CaptureTime(b, {1858, 11, 16, 18, 0, 0, 0});
+  Compute(b, {"Paris", true, ","});
   ASSERT_EQ(b.MJD, -0.25);
   Beobachtung mitternacht = b;
   mitternacht.MJD = 0.0;
   Beobachtung vortag = b;
   vortag.MJD = -1.0;
-  const Tagbogen hoehen = BerechneTagbogen(b);
-  EXPECT_EQ(hoehen, BerechneTagbogen(mitternacht));
-  EXPECT_NE(hoehen, BerechneTagbogen(vortag));
+  const DayArcAltitudes altitudes = ComputeDayArc(b);
+  EXPECT_EQ(altitudes, ComputeDayArc(mitternacht));
+  EXPECT_NE(altitudes, ComputeDayArc(vortag));
 }
 
 }  // namespace

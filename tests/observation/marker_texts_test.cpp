@@ -22,16 +22,16 @@ struct BodyCase {
   const char* why;
 };
 
-class HimmelskoerperTextTest : public testing::TestWithParam<BodyCase> {};
+class BodyPositionTextTest : public testing::TestWithParam<BodyCase> {};
 
-TEST_P(HimmelskoerperTextTest, ReadsRightAscensionAndDeclination) {
+TEST_P(BodyPositionTextTest, ReadsRightAscensionAndDeclination) {
   const BodyCase& c = GetParam();
-  EXPECT_EQ(HimmelskoerperText(c.name, c.ra, c.dec, c.separator), c.text) << c.why;
+  EXPECT_EQ(BodyPositionText(c.name, c.ra, c.dec, c.separator), c.text) << c.why;
 }
 
 // Positions of the window's start values (2018-05-05 21:02:52, Leipzig).
 INSTANTIATE_TEST_SUITE_P(
-    Cases, HimmelskoerperTextTest,
+    Cases, BodyPositionTextTest,
     testing::Values(
         BodyCase{"Sonne", 2.8573015685, 16.4311507267, ",",
                  "Sonne: Rektaszension 2 h 51 min, Deklination +16,4°", "start values, sun"},
@@ -49,31 +49,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "Mond: Rektaszension 4 h 10 min, Deklination 0,0°",
                  "exactly ten minutes take no leading zero"}));
 
-TEST(MarkertexteTest, HerkunftNamesDateTimeAndCity) {
+TEST(MarkertexteTest, SourceNamesDateTimeAndCity) {
   Beobachtung b;
-  EXPECT_EQ(BerechnungsHerkunft(b), "17.11.1858 0:00:00") << "no calculation: MJD 0";
-  Zeituebernahme(b, {2018, 5, 5, 21, 2, 52, 91});
-  Berechne(b, {"Leipzig", true, ","});
-  EXPECT_EQ(BerechnungsHerkunft(b), "5.5.2018 21:02:52, Leipzig")
+  EXPECT_EQ(CalculationSource(b), "17.11.1858 0:00:00") << "no calculation: MJD 0";
+  CaptureTime(b, {2018, 5, 5, 21, 2, 52, 91});
+  Compute(b, {"Leipzig", true, ","});
+  EXPECT_EQ(CalculationSource(b), "5.5.2018 21:02:52, Leipzig")
       << "the MJD gives back 21:02:51.99999997: rounded, not cut";
-  Zeituebernahme(b, {1, 1, 1, 9, 5, 3, 0});
-  Berechne(b, {"", true, ","});
-  EXPECT_EQ(BerechnungsHerkunft(b), "1.1.1 9:05:03") << "the empty list item names no city";
-  Zeituebernahme(b, {9999, 12, 31, 23, 59, 59, 0});
-  Berechne(b, {"Paris", true, ","});
-  EXPECT_EQ(BerechnungsHerkunft(b), "31.12.9999 23:59:59, Paris") << "the last second";
+  CaptureTime(b, {1, 1, 1, 9, 5, 3, 0});
+  Compute(b, {"", true, ","});
+  EXPECT_EQ(CalculationSource(b), "1.1.1 9:05:03") << "the empty list item names no city";
+  CaptureTime(b, {9999, 12, 31, 23, 59, 59, 0});
+  Compute(b, {"Paris", true, ","});
+  EXPECT_EQ(CalculationSource(b), "31.12.9999 23:59:59, Paris") << "the last second";
   b.MJD = 59293.99999999999;
-  EXPECT_EQ(BerechnungsHerkunft(b), "21.3.2021 0:00:00, Paris")
+  EXPECT_EQ(CalculationSource(b), "21.3.2021 0:00:00, Paris")
       << "a microsecond before midnight is the next day's midnight, never 24:00:00";
-  Zeituebernahme(b, {2018, 5, 5, 21, 10, 10, 0});
-  Berechne(b, {"Leipzig", true, ","});
-  EXPECT_EQ(BerechnungsHerkunft(b), "5.5.2018 21:10:10, Leipzig")
+  CaptureTime(b, {2018, 5, 5, 21, 10, 10, 0});
+  Compute(b, {"Leipzig", true, ","});
+  EXPECT_EQ(CalculationSource(b), "5.5.2018 21:10:10, Leipzig")
       << "ten minutes and seconds take no leading zero";
   // A date that neither calendar has is named as the day it was reckoned as:
   // 1582-10-10, reckoned Gregorian, is the Julian 30 September.
-  Zeituebernahme(b, {1582, 10, 10, 12, 0, 0, 0});
-  Berechne(b, {"Rostock", true, ","});
-  EXPECT_EQ(BerechnungsHerkunft(b), "30.9.1582 12:00:00, Rostock");
+  CaptureTime(b, {1582, 10, 10, 12, 0, 0, 0});
+  Compute(b, {"Rostock", true, ","});
+  EXPECT_EQ(CalculationSource(b), "30.9.1582 12:00:00, Rostock");
 }
 
 // The words of every marker for the window's start values (2018-05-05
@@ -81,45 +81,45 @@ TEST(MarkertexteTest, HerkunftNamesDateTimeAndCity) {
 // (2021-03-20 12:00), as the charts show them.
 TEST(MarkertexteTest, EveryChartsMarkersForOneCalculation) {
   Beobachtung b;
-  Zeituebernahme(b, {2018, 5, 5, 21, 2, 52, 91});
-  Berechne(b, {"Leipzig", true, ","});
-  const HimmelsscheibenTexte dial = HimmelsscheibenMarker(b, b.RaSonne, b.RaMond, ",");
-  EXPECT_EQ(dial.sonne, "Sonne: Rektaszension 2 h 51 min, Deklination +16,4°");
-  EXPECT_EQ(dial.mond, "Mond: Rektaszension 19 h 30 min, Deklination -20,2°");
-  EXPECT_EQ(dial.herkunft, "5.5.2018 21:02:52, Leipzig");
-  EXPECT_EQ(MondringMarker(b, b.Mondalter, ","),
+  CaptureTime(b, {2018, 5, 5, 21, 2, 52, 91});
+  Compute(b, {"Leipzig", true, ","});
+  const SkyDialTexts dial = SkyDialMarkerTexts(b, b.RaSonne, b.RaMond, ",");
+  EXPECT_EQ(dial.sun, "Sonne: Rektaszension 2 h 51 min, Deklination +16,4°");
+  EXPECT_EQ(dial.moon, "Mond: Rektaszension 19 h 30 min, Deklination -20,2°");
+  EXPECT_EQ(dial.source, "5.5.2018 21:02:52, Leipzig");
+  EXPECT_EQ(MoonRingMarkerText(b, b.Mondalter, ","),
             "Mondalter 20,4 Tage: letztes Viertel, 70 % beleuchtet");
 
-  Zeituebernahme(b, {2021, 3, 20, 12, 0, 0, 0});
-  Berechne(b, {"Leipzig", true, ","});
+  CaptureTime(b, {2021, 3, 20, 12, 0, 0, 0});
+  Compute(b, {"Leipzig", true, ","});
   // The altitudes agree with the rows the dots are painted on (195 minus the
   // altitude, cut): 232, 156, 228, 232 and 233.
-  const TagbogenTexte arc = TagbogenMarker(b, BerechneTagbogen(b), ",");
-  EXPECT_EQ(arc.stunden[0], "0 h: Sonnenhöhe -37,3°");
-  EXPECT_EQ(arc.stunden[13], "13 h: Sonnenhöhe +38,8°");
-  EXPECT_EQ(arc.stunden[23], "23 h: Sonnenhöhe -33,3°");
-  EXPECT_EQ(arc.stunden[24], "0 h (+1 Tag): Sonnenhöhe -37,5°");
-  EXPECT_EQ(arc.stunden[25], "1 h (+1 Tag): Sonnenhöhe -38,8°");
-  EXPECT_EQ(arc.herkunft, "Leipzig, 20.3.2021");
+  const DayArcTexts arc = DayArcMarkerTexts(b, ComputeDayArc(b), ",");
+  EXPECT_EQ(arc.hours[0], "0 h: Sonnenhöhe -37,3°");
+  EXPECT_EQ(arc.hours[13], "13 h: Sonnenhöhe +38,8°");
+  EXPECT_EQ(arc.hours[23], "23 h: Sonnenhöhe -33,3°");
+  EXPECT_EQ(arc.hours[24], "0 h (+1 Tag): Sonnenhöhe -37,5°");
+  EXPECT_EQ(arc.hours[25], "1 h (+1 Tag): Sonnenhöhe -38,8°");
+  EXPECT_EQ(arc.source, "Leipzig, 20.3.2021");
 }
 
 struct AgeCase {
   double age;
-  double beleuchtung;
+  double litFraction;
   const char* text;
   const char* why;
 };
 
-class MondalterTextTest : public testing::TestWithParam<AgeCase> {};
+class MoonAgeTextTest : public testing::TestWithParam<AgeCase> {};
 
-TEST_P(MondalterTextTest, NamesTheNearestPhase) {
+TEST_P(MoonAgeTextTest, NamesTheNearestPhase) {
   const AgeCase& c = GetParam();
-  EXPECT_EQ(MondalterText(c.age, c.beleuchtung, ","), c.text) << c.why;
+  EXPECT_EQ(MoonAgeText(c.age, c.litFraction, ","), c.text) << c.why;
 }
 
 // The lit fractions are those of the program's calculations for these ages.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, MondalterTextTest,
+    Cases, MoonAgeTextTest,
     testing::Values(AgeCase{0.6721499596533475, 0.005640,
                             "Mondalter 0,7 Tage: Neumond, 1 % beleuchtet",
                             "2021-11-05 12h, new moon"},
@@ -141,38 +141,38 @@ TEST(MarkertexteTest, PhaseNamesGoRoundTheRing) {
   const char* names[] = {"Neumond",  "zunehmende Sichel", "erstes Viertel",  "zunehmender Mond",
                          "Vollmond", "abnehmender Mond",  "letztes Viertel", "abnehmende Sichel"};
   for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(PhasenName(29.530588 * i / 8.0), names[i]) << i;
+    EXPECT_EQ(PhaseName(29.530588 * i / 8.0), names[i]) << i;
   }
 }
 
 TEST(MarkertexteTest, DayArcDotsNameTheirHour) {
-  EXPECT_EQ(TagbogenText(13, false, 38.8456, ","), "13 h: Sonnenhöhe +38,8°");
-  EXPECT_EQ(TagbogenText(0, false, -37.04, ","), "0 h: Sonnenhöhe -37,0°");
-  EXPECT_EQ(TagbogenText(23, false, -32.96, ","), "23 h: Sonnenhöhe -33,0°");
-  EXPECT_EQ(TagbogenText(0, true, -37.2, ","), "0 h (+1 Tag): Sonnenhöhe -37,2°");
-  EXPECT_EQ(TagbogenText(2, true, 5.25, "."), "2 h (+1 Tag): Sonnenhöhe +5.2°")
+  EXPECT_EQ(DayArcHourText(13, false, 38.8456, ","), "13 h: Sonnenhöhe +38,8°");
+  EXPECT_EQ(DayArcHourText(0, false, -37.04, ","), "0 h: Sonnenhöhe -37,0°");
+  EXPECT_EQ(DayArcHourText(23, false, -32.96, ","), "23 h: Sonnenhöhe -33,0°");
+  EXPECT_EQ(DayArcHourText(0, true, -37.2, ","), "0 h (+1 Tag): Sonnenhöhe -37,2°");
+  EXPECT_EQ(DayArcHourText(2, true, 5.25, "."), "2 h (+1 Tag): Sonnenhöhe +5.2°")
       << "5.25 is 5.2499... as a double";
 }
 
 struct CurveDateCase {
-  Zeitpunkt when;
-  const char* ort;
+  Moment when;
+  const char* city;
   const char* text;
   const char* why;
 };
 
-class TagbogenHerkunftTest : public testing::TestWithParam<CurveDateCase> {};
+class DayArcSourceTest : public testing::TestWithParam<CurveDateCase> {};
 
-TEST_P(TagbogenHerkunftTest, DatesTheCurveByItsMidnight) {
+TEST_P(DayArcSourceTest, DatesTheCurveByItsMidnight) {
   const CurveDateCase& c = GetParam();
   Beobachtung b;
-  Zeituebernahme(b, c.when);
-  Berechne(b, {c.ort, true, ","});
-  EXPECT_EQ(TagbogenHerkunft(b), c.text) << c.why;
-  const TagbogenTexte texte = TagbogenMarker(b, BerechneTagbogen(b), ",");
-  EXPECT_EQ(texte.herkunft, c.text) << c.why;
-  EXPECT_EQ(texte.stunden[23].find("(+1 Tag)"), std::string::npos) << c.why;
-  EXPECT_NE(texte.stunden[24].find("(+1 Tag)"), std::string::npos) << c.why;
+  CaptureTime(b, c.when);
+  Compute(b, {c.city, true, ","});
+  EXPECT_EQ(DayArcSource(b), c.text) << c.why;
+  const DayArcTexts texts = DayArcMarkerTexts(b, ComputeDayArc(b), ",");
+  EXPECT_EQ(texts.source, c.text) << c.why;
+  EXPECT_EQ(texts.hours[23].find("(+1 Tag)"), std::string::npos) << c.why;
+  EXPECT_NE(texts.hours[24].find("(+1 Tag)"), std::string::npos) << c.why;
 }
 
 // Before MJD 0 (1858-11-17) a time of day after 0 h starts the curve at the
@@ -181,7 +181,7 @@ TEST_P(TagbogenHerkunftTest, DatesTheCurveByItsMidnight) {
 // Julian leap years). The dates in brackets are what the caption said while
 // it counted the next day in the Gregorian calendar.
 INSTANTIATE_TEST_SUITE_P(
-    Dates, TagbogenHerkunftTest,
+    Dates, DayArcSourceTest,
     testing::Values(
         CurveDateCase{{2021, 3, 20, 12, 0, 0, 0},
                       "Leipzig",
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MarkertexteTest, DayArcBeforeAnyCalculationIsDatedMjdZero) {
   const Beobachtung b;
-  EXPECT_EQ(TagbogenHerkunft(b), "17.11.1858");
+  EXPECT_EQ(DayArcSource(b), "17.11.1858");
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ namespace chrono = std::chrono;
 
 // What the city list can hand the compute command: each city's name, and
 // the empty item, which has no entry.
-constexpr std::size_t kWahlen = kOrte.size() + 1;
-std::string_view Wahl(std::size_t i) { return i < kOrte.size() ? kOrte[i].name : ""; }
+constexpr std::size_t kWahlen = kCities.size() + 1;
+std::string_view Wahl(std::size_t i) { return i < kCities.size() ? kCities[i].name : ""; }
 
 using ephemeris::constants::kHoursPerDay;
 using ephemeris::constants::kSynodicMonth;
@@ -71,19 +71,19 @@ class TextPattern {
 struct Patterns {
   TextPattern jd{"^[0-9]{7}(,[0-9]{0,4}[1-9])?$", false};
   TextPattern lst{"^LST: ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]$", true};
-  TextPattern sternzeit{"^Sternzeit : ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]$", true};
+  TextPattern matrixLabel{"^Sternzeit : ([0-9]|1[0-9]|2[0-3]):[0-5][0-9]$", true};
   // Two significant digits: whole degrees from 10, one decimal from 1,
   // leading zeros below 1, scientific below 0.0001.
-  TextPattern sonne{
+  TextPattern sun{
       "^Sonnenhöhe: "
       "(0|-?([1-9][0-9]|[1-9](,[1-9])?|0,0{0,3}[1-9][1-9]?|[1-9](,[1-9])?E-[0-9]{2}))°$",
       true};
-  TextPattern mond{
+  TextPattern moon{
       "^Mondhöhe: (0|-?([1-9][0-9]|[1-9](,[1-9])?|0,0{0,3}[1-9][1-9]?|[1-9](,[1-9])?E-[0-9]{2}))°$",
       true};
   TextPattern date{"^Datum: (0|[1-9][0-9]?)\\.(0|[1-9][0-9]?)\\.(0|[1-9][0-9]{0,3})$", false};
-  TextPattern zeit{"^Zeit: ([0-9]|1[0-9]|2[0-3]):([0-9]|[1-5][0-9]):([0-9]|[1-5][0-9])$", true};
-  TextPattern mondalter{"^Mondalter: ([0-9]|[12][0-9])$", true};
+  TextPattern time{"^Zeit: ([0-9]|1[0-9]|2[0-3]):([0-9]|[1-5][0-9]):([0-9]|[1-5][0-9])$", true};
+  TextPattern moonAge{"^Mondalter: ([0-9]|[12][0-9])$", true};
 };
 
 bool Inside(const QRect& picture, QPoint centre, int half) {
@@ -92,28 +92,28 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
 
 // One calculation as the window runs it, with every check; returns false
 // after the first failed expectation so the sweep stops at the first fault.
-::testing::AssertionResult CheckOne(Beobachtung& b, std::string_view ort, bool mez, bool withDayArc,
-                                    Patterns& p) {
+::testing::AssertionResult CheckOne(Beobachtung& b, std::string_view city, bool winterTime,
+                                    bool withDayArc, Patterns& p) {
   auto fail = [&](const std::string& what) {
     return ::testing::AssertionFailure()
            << what << " for " << b.Tag << "." << b.Monat << "." << b.Jahr << " " << b.Stunde << ":"
-           << b.Minute << ":" << b.Sekunde << " '" << ort << "' mez=" << mez;
+           << b.Minute << ":" << b.Sekunde << " '" << city << "' winterTime=" << winterTime;
   };
   auto text = [&](TextPattern& pattern, const std::string& value) {
     return pattern.Matches(value) ? std::string() : "'" + value + "' is not " + pattern.Pattern();
   };
-  const Ablesungen a = Berechne(b, {ort, mez, ","});
+  const ReadOuts a = Compute(b, {city, winterTime, ","});
   // The sun's altitude is not kept in the state (LetzteHoehe ends with the
   // moon's), so it is taken again from the positions the calculation left.
-  const double sonnenHoehe = [&] {
+  const double sunAltitude = [&] {
     double altitude = 0.0;
     ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST, altitude);
     return altitude;
   }();
   for (const std::string& problem :
-       {text(p.jd, a.jd), text(p.lst, a.lst), text(p.sternzeit, a.sternzeit),
-        text(p.sonne, a.sonnenhoehe), text(p.mond, a.mondhoehe), text(p.date, a.date),
-        text(p.zeit, a.zeit), text(p.mondalter, a.mondalter)}) {
+       {text(p.jd, a.jd), text(p.lst, a.lst), text(p.matrixLabel, a.matrixLabel),
+        text(p.sun, a.sunAltitude), text(p.moon, a.moonAltitude), text(p.date, a.date),
+        text(p.time, a.time), text(p.moonAge, a.moonAge)}) {
     if (!problem.empty()) {
       return fail(problem);
     }
@@ -127,7 +127,7 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
   if (b.LST < 0.0 || b.LST >= kHoursPerDay) return fail("LST out of [0, 24)");
   if (b.RaSonne < 0.0 || b.RaSonne >= kHoursPerDay) return fail("sun RA out of [0, 24)");
   if (b.RaMond < 0.0 || b.RaMond >= kHoursPerDay) return fail("moon RA out of [0, 24)");
-  if (std::abs(sonnenHoehe) > 90.0 || std::abs(b.LetzteHoehe) > 90.0) return fail("altitude");
+  if (std::abs(sunAltitude) > 90.0 || std::abs(b.LetzteHoehe) > 90.0) return fail("altitude");
   if (b.Mondalter < 0.0 || b.Mondalter > kSynodicMonth) return fail("moon age out of range");
   if (!Inside(kDial, charts::SonnenPunkt(b.RaSonne), kMarkerHalf)) return fail("sun dot");
   if (!Inside(kDial, charts::MondPunkt(b.RaMond), kMarkerHalf)) return fail("moon dot");
@@ -142,11 +142,11 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
                              std::to_string(b.Jahr) + " " + std::to_string(b.Stunde) + ":" +
                              (b.Minute < 10 ? "0" : "") + std::to_string(b.Minute) + ":" +
                              (b.Sekunde < 10 ? "0" : "") + std::to_string(b.Sekunde);
-  if (!missingDate && BerechnungsHerkunft(b).rfind(moment, 0) != 0) {
-    return fail("marker text '" + BerechnungsHerkunft(b) + "'");
+  if (!missingDate && CalculationSource(b).rfind(moment, 0) != 0) {
+    return fail("marker text '" + CalculationSource(b) + "'");
   }
   if (withDayArc) {
-    for (const QPoint& centre : charts::TagbogenPunkte(observation::BerechneTagbogen(b))) {
+    for (const QPoint& centre : charts::TagbogenPunkte(observation::ComputeDayArc(b))) {
       if (!Inside(kGrid, centre, kDayArcMarkerHalf)) return fail("day-arc dot");
     }
     if (!std::isfinite(b.LST) || b.LST < 0.0 || b.LST > kHoursPerDay) return fail("day-arc LST");
@@ -167,15 +167,15 @@ TEST(RobustnessSweep, EveryDateOfTheCalendar) {
     const int tag = static_cast<int>(static_cast<unsigned>(date.day()));
     // One time of day for every date; midnight and the last second of the
     // day for a sample.
-    Zeituebernahme(b, {jahr, monat, tag, 14, 27, 38, 0});
-    const std::string_view ort = Wahl(static_cast<std::size_t>(index) % kWahlen);
-    const bool mez = (static_cast<std::size_t>(index) / kWahlen) % 2 == 0;
-    ASSERT_TRUE(CheckOne(b, ort, mez, index % 97 == 0, patterns));
+    CaptureTime(b, {jahr, monat, tag, 14, 27, 38, 0});
+    const std::string_view city = Wahl(static_cast<std::size_t>(index) % kWahlen);
+    const bool winterTime = (static_cast<std::size_t>(index) / kWahlen) % 2 == 0;
+    ASSERT_TRUE(CheckOne(b, city, winterTime, index % 97 == 0, patterns));
     if (index % 53 == 0) {
-      Zeituebernahme(b, {jahr, monat, tag, 0, 0, 0, 0});
-      ASSERT_TRUE(CheckOne(b, ort, !mez, false, patterns));
-      Zeituebernahme(b, {jahr, monat, tag, 23, 59, 59, 999});
-      ASSERT_TRUE(CheckOne(b, ort, mez, true, patterns));
+      CaptureTime(b, {jahr, monat, tag, 0, 0, 0, 0});
+      ASSERT_TRUE(CheckOne(b, city, !winterTime, false, patterns));
+      CaptureTime(b, {jahr, monat, tag, 23, 59, 59, 999});
+      ASSERT_TRUE(CheckOne(b, city, winterTime, true, patterns));
     }
   }
   EXPECT_EQ(index, 3652059) << "days from 0001-01-01 to 9999-12-31";
@@ -211,10 +211,10 @@ TEST(RobustnessSweep, EveryDayReadsBackAsTheNextDate) {
 TEST(RobustnessSweep, StateBeforeAnyCapture) {
   Patterns patterns;
   for (std::size_t i = 0; i < kWahlen; ++i) {
-    const std::string_view ort = Wahl(i);
-    for (bool mez : {true, false}) {
+    const std::string_view city = Wahl(i);
+    for (bool winterTime : {true, false}) {
       Beobachtung b;
-      ASSERT_TRUE(CheckOne(b, ort, mez, true, patterns)) << ort;
+      ASSERT_TRUE(CheckOne(b, city, winterTime, true, patterns)) << city;
     }
   }
 }

@@ -245,7 +245,7 @@ struct LeipzigAltitude {{
   int hour;
   int minute;
   int second;
-  bool mez;               // clock time is Central European winter time (UTC+1)
+  bool winterTime;               // clock time is Central European winter time (UTC+1)
   double sun;             // topocentric altitude, degrees
   double moon;            // topocentric altitude, degrees
   double moonGeocentric;  // geocentric altitude, degrees
