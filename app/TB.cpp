@@ -53,11 +53,11 @@ class SpaeteTexte {
 
 // A group's words from its texts: the line of marker n, and the origin.
 template <class Texte>
-charts::Markerliste::Worte WorteAus(std::function<Texte()> schreiben,
-                                    const std::function<std::string(const Texte&, int)>& zeile,
-                                    const std::function<std::string(const Texte&)>& source) {
+charts::MarkerList::Texts WorteAus(std::function<Texte()> schreiben,
+                                   const std::function<std::string(const Texte&, int)>& line,
+                                   const std::function<std::string(const Texte&)>& source) {
   auto texts = std::make_shared<SpaeteTexte<Texte>>(std::move(schreiben));
-  return {.zeile = [texts, zeile](int n) { return Text(zeile(texts->Geschrieben(), n)); },
+  return {.line = [texts, line](int n) { return Text(line(texts->Geschrieben(), n)); },
           .source = [texts, source] { return Text(source(texts->Geschrieben())); }};
 }
 
@@ -122,23 +122,23 @@ void THeaderFooterwithNavigation::bindCharts() {
   // How each chart counts the calculations still shown before the latest;
   // the moon-phase ring shows one marker only.
   Himmelsscheibe_ = {.view = ui->Image1,
-                     .fruehereEinzahl = QStringLiteral("ein früheres Paar"),
-                     .fruehereMehrzahl = QStringLiteral("%1 frühere Paare")};
+                     .earlierSingular = QStringLiteral("ein früheres Paar"),
+                     .earlierPlural = QStringLiteral("%1 frühere Paare")};
   Tagbogen_ = {.view = ui->Imagetb1,
-               .fruehereEinzahl = QStringLiteral("eine frühere Kurve"),
-               .fruehereMehrzahl = QStringLiteral("%1 frühere Kurven")};
+               .earlierSingular = QStringLiteral("eine frühere Kurve"),
+               .earlierPlural = QStringLiteral("%1 frühere Kurven")};
   Mondring_ = {.view = ui->MoonImg};
   for (Diagramm* diagramm : {&Himmelsscheibe_, &Tagbogen_, &Mondring_}) {
     diagramm->allgemein = diagramm->view->toolTip();
-    diagramm->view->setToolTipLookup([diagramm](QPointF punkt, double bildProSchirm) {
-      const charts::Markierung* m = diagramm->marker.An(punkt, kMarkerReach * bildProSchirm);
+    diagramm->view->setToolTipLookup([diagramm](QPointF point, double bildProSchirm) {
+      const charts::Marker* m = diagramm->marker.MarkerAt(point, kMarkerReach * bildProSchirm);
       return m != nullptr ? diagramm->marker.Tooltip(*m) : QString();
     });
     // The chart's description for screen readers: what it is, then its
     // markers.
     diagramm->view->setDescriptionLookup([diagramm] {
       return diagramm->allgemein + QLatin1Char('\n') +
-             diagramm->marker.Beschreibung(diagramm->fruehereEinzahl, diagramm->fruehereMehrzahl);
+             diagramm->marker.Description(diagramm->earlierSingular, diagramm->earlierPlural);
     });
   }
 }
@@ -243,21 +243,21 @@ void THeaderFooterwithNavigation::ZeigeBerechnungsdaten(const observation::ReadO
 }
 
 void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*/) {
-  charts::SichereUrbild(ui->Image1->bitmap(), Bitmap, Beobachtung_.TkGesichert);
+  charts::SavePristine(ui->Image1->bitmap(), Bitmap, Beobachtung_.TkGesichert);
   ui->Image1->paintBitmap([&](QImage& dial) {
-    return charts::ZeichneHimmelsscheibe(dial, Ras, Ram, Beobachtung_.MarkX, Beobachtung_.MarkY);
+    return charts::DrawSkyDial(dial, Ras, Ram, Beobachtung_.MarkX, Beobachtung_.MarkY);
   });
 
   using observation::SkyDialTexts;
-  charts::Markerliste& marker = Himmelsscheibe_.marker;
-  marker.NeueGruppe(WorteAus<SkyDialTexts>(
+  charts::MarkerList& marker = Himmelsscheibe_.marker;
+  marker.StartGroup(WorteAus<SkyDialTexts>(
       [b = Beobachtung_, Ras, Ram, trenner = decimalSeparator()] {
         return observation::SkyDialMarkerTexts(b, Ras, Ram, trenner);
       },
       [](const SkyDialTexts& t, int n) { return n == 0 ? t.sun : t.moon; },
       [](const SkyDialTexts& t) { return t.source; }));
-  marker.Hinzufuegen(charts::SonnenPunkt(Ras), charts::kHimmelsPunktRadius);
-  marker.Hinzufuegen(charts::MondPunkt(Ram), charts::kHimmelsPunktRadius);
+  marker.Add(charts::SunDotCentre(Ras), charts::kSkyDialDotRadius);
+  marker.Add(charts::MoonDotCentre(Ram), charts::kSkyDialDotRadius);
   Himmelsscheibe_.view->descriptionChanged();
 }
 
@@ -267,18 +267,18 @@ void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
   Beobachtung_.MondalterTage = observation::WholeDays(age);
   ui->MoonImg->paintBitmap([&](QImage& ring) {
     return std::vector<QRect>{
-        charts::ZeichneMondalter(ring, age, Beobachtung_.MarkX, Beobachtung_.MarkY)};
+        charts::DrawMoonAgeMarker(ring, age, Beobachtung_.MarkX, Beobachtung_.MarkY)};
   });
 
-  charts::Markerliste& marker = Mondring_.marker;
-  marker.Leeren();
-  marker.NeueGruppe(WorteAus<std::string>(
+  charts::MarkerList& marker = Mondring_.marker;
+  marker.Clear();
+  marker.StartGroup(WorteAus<std::string>(
       [b = Beobachtung_, age, trenner = decimalSeparator()] {
         return observation::MoonRingMarkerText(b, age, trenner);
       },
       [](const std::string& t, int) { return t; },
       [](const std::string&) { return std::string(); }));
-  marker.Hinzufuegen(charts::MondalterPunkt(age), charts::kMondalterRadius);
+  marker.Add(charts::MoonAgeDotCentre(age), charts::kMoonAgeDotRadius);
   Mondring_.view->descriptionChanged();
 }
 
@@ -286,7 +286,7 @@ void THeaderFooterwithNavigation::KSneuBtnClick() {
   app::RunGuarded(this, [this] {
     if (Beobachtung_.TkGesichert) {
       ui->Image1->restoreBitmap(Bitmap);
-      Himmelsscheibe_.marker.Leeren();
+      Himmelsscheibe_.marker.Clear();
       Himmelsscheibe_.view->descriptionChanged();
     }
   });
@@ -296,7 +296,7 @@ void THeaderFooterwithNavigation::KsneuClick() {
   app::RunGuarded(this, [this] {
     if (Beobachtung_.TbGesichert) {
       ui->Imagetb1->restoreBitmap(Bitmap1);
-      Tagbogen_.marker.Leeren();
+      Tagbogen_.marker.Clear();
       Tagbogen_.view->descriptionChanged();
     }
   });
@@ -304,22 +304,22 @@ void THeaderFooterwithNavigation::KsneuClick() {
 
 void THeaderFooterwithNavigation::TbsonneClick() {
   app::RunGuarded(this, [this] {
-    charts::SichereUrbild(ui->Imagetb1->bitmap(), Bitmap1, Beobachtung_.TbGesichert);
+    charts::SavePristine(ui->Imagetb1->bitmap(), Bitmap1, Beobachtung_.TbGesichert);
     ui->OrtswahlBtn->setText(Text(Beobachtung_.OrtName));
     const observation::DayArcAltitudes altitudes = observation::ComputeDayArc(Beobachtung_);
-    const auto punkte = charts::TagbogenPunkte(altitudes);
-    ui->Imagetb1->paintBitmap([&](QImage& grid) { return charts::ZeichneTagbogen(grid, punkte); });
+    const auto points = charts::DayArcDotCentres(altitudes);
+    ui->Imagetb1->paintBitmap([&](QImage& grid) { return charts::DrawDayArc(grid, points); });
 
     using observation::DayArcTexts;
-    charts::Markerliste& marker = Tagbogen_.marker;
-    marker.NeueGruppe(WorteAus<DayArcTexts>(
+    charts::MarkerList& marker = Tagbogen_.marker;
+    marker.StartGroup(WorteAus<DayArcTexts>(
         [b = Beobachtung_, altitudes, trenner = decimalSeparator()] {
           return observation::DayArcMarkerTexts(b, altitudes, trenner);
         },
         [](const DayArcTexts& t, int n) { return t.hours[static_cast<std::size_t>(n)]; },
         [](const DayArcTexts& t) { return t.source; }));
-    for (const QPoint& punkt : punkte) {
-      marker.Hinzufuegen(punkt, charts::kTagbogenPunktRadius);
+    for (const QPoint& point : points) {
+      marker.Add(point, charts::kDayArcDotRadius);
     }
     Tagbogen_.view->descriptionChanged();
   });

@@ -86,10 +86,10 @@ class THeaderFooterwithNavigation : public QWidget {
   // its tooltips and its description for screen readers.
   struct Diagramm {
     widgets::ImageView* view = nullptr;
-    QString allgemein{};         // what the chart is: its tooltip
-    QString fruehereEinzahl{};   // one earlier calculation still shown: "ein früheres Paar"
-    QString fruehereMehrzahl{};  // several: "%1 frühere Paare"
-    charts::Markerliste marker{};
+    QString allgemein{};        // what the chart is: its tooltip
+    QString earlierSingular{};  // one earlier calculation still shown: "ein früheres Paar"
+    QString earlierPlural{};    // several: "%1 frühere Paare"
+    charts::MarkerList marker{};
   };
   void bindCharts();
 

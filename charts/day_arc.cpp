@@ -15,28 +15,28 @@ constexpr double kZeroRow = geo::kZeroRow;  // as a double, for the altitude's r
 
 }  // namespace
 
-QPoint TagbogenPunkt(int hour, double altitude) {
+QPoint DayArcDotCentre(int hour, double altitude) {
   return QPoint(geo::kFirstColumn + geo::kColumnStep * hour,
                 static_cast<int>(kZeroRow - geo::kPixelsPerDegree * altitude));
 }
 
-std::array<QPoint, observation::kDayArcHours> TagbogenPunkte(
+std::array<QPoint, observation::kDayArcHours> DayArcDotCentres(
     const observation::DayArcAltitudes& altitudes) {
-  std::array<QPoint, observation::kDayArcHours> punkte;
-  for (std::size_t k = 0; k < punkte.size(); ++k) {
-    punkte[k] = TagbogenPunkt(static_cast<int>(k), altitudes[k]);
+  std::array<QPoint, observation::kDayArcHours> points;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    points[k] = DayArcDotCentre(static_cast<int>(k), altitudes[k]);
   }
-  return punkte;
+  return points;
 }
 
-std::vector<QRect> ZeichneTagbogen(QImage& grid,
-                                   const std::array<QPoint, observation::kDayArcHours>& punkte) {
+std::vector<QRect> DrawDayArc(QImage& grid,
+                              const std::array<QPoint, observation::kDayArcHours>& points) {
   QPainter painter(&grid);
   painter.setRenderHint(QPainter::Antialiasing);
   std::vector<QRect> painted;
-  painted.reserve(punkte.size());
-  for (const QPoint& punkt : punkte) {
-    painted.push_back(FillDot(painter, punkt, kTagbogenPunktRadius, kGoldenrod));
+  painted.reserve(points.size());
+  for (const QPoint& point : points) {
+    painted.push_back(FillDot(painter, point, kDayArcDotRadius, kGoldenrod));
   }
   return painted;
 }

@@ -14,23 +14,23 @@
 namespace charts {
 
 // Radius of a day-arc dot, picture pixels.
-inline constexpr int kTagbogenPunktRadius = geometry::tagbogen::kDotRadius;
+inline constexpr int kDayArcDotRadius = geometry::tagbogen::kDotRadius;
 
 // Centre of a day-arc dot: a column per hour from the altitude axis, a row
 // per degree upward from the time axis, the row cut toward zero.
 //   hour  0 to 26, the hour after 0 h of the curve's date
 //   altitude   degrees
-QPoint TagbogenPunkt(int hour, double altitude);
+QPoint DayArcDotCentre(int hour, double altitude);
 
 // Centres of the dots of a day arc, hour by hour.
 //   altitudes  the sun's altitude at each hour, degrees (observation::ComputeDayArc)
-std::array<QPoint, observation::kDayArcHours> TagbogenPunkte(
+std::array<QPoint, observation::kDayArcHours> DayArcDotCentres(
     const observation::DayArcAltitudes& altitudes);
 
 // Paints a goldenrod dot at each of the centres onto the day-arc grid.
-//   punkte  the dots' centres, hour by hour (TagbogenPunkte)
+//   points  the dots' centres, hour by hour (DayArcDotCentres)
 //   return  rectangles that hold every pixel it may have changed
-std::vector<QRect> ZeichneTagbogen(QImage& grid,
-                                   const std::array<QPoint, observation::kDayArcHours>& punkte);
+std::vector<QRect> DrawDayArc(QImage& grid,
+                              const std::array<QPoint, observation::kDayArcHours>& points);
 
 }  // namespace charts

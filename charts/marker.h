@@ -20,7 +20,7 @@ inline constexpr QRgb kYellow = 0xFFFFFF00;     // moon-age marker
 // coordinate cut toward zero: (cx + r*cos a, cy - r*sin a).
 //   angle   radians, counter-clockwise as seen on screen from the right
 //   radius  picture pixels;  cx, cy  centre, picture pixels
-QPoint PunktAufKreis(double angle, double radius, double cx, double cy);
+QPoint PointOnCircle(double angle, double radius, double cx, double cy);
 
 // Fills the disc inscribed in the rectangle from (left, top) to (right,
 // bottom), picture pixels: solid, no outline, anti-aliased, fully opaque.

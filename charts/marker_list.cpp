@@ -8,153 +8,153 @@ namespace charts {
 
 namespace {
 // A marker is found a little beyond its painted disc, in picture pixels.
-constexpr double kTrefferZugabe = 2.0;
+constexpr double kReachBeyondDisc = 2.0;
 }  // namespace
 
-void Markerliste::NeueGruppe(Worte worte) {
+void MarkerList::StartGroup(Texts texts) {
   // A group that got no markers is replaced rather than kept.
-  if (!gruppen_.empty() && gruppen_.back().angelegt == 0) {
-    gruppen_.back() = Gruppe{std::move(worte)};
+  if (!groups_.empty() && groups_.back().added == 0) {
+    groups_.back() = Group{std::move(texts)};
     return;
   }
-  gruppen_.push_back(Gruppe{std::move(worte)});
+  groups_.push_back(Group{std::move(texts)});
 }
 
-void Markerliste::Hinzufuegen(QPoint mitte, int radius) {
-  if (gruppen_.empty()) NeueGruppe({});
-  const int gruppe = static_cast<int>(gruppen_.size()) - 1;
-  Gruppe& aktuelle = gruppen_.back();
-  if (aktuelle.angelegt == 0) {
-    ++gezeigt_;
+void MarkerList::Add(QPoint centre, int radius) {
+  if (groups_.empty()) StartGroup({});
+  const int group = static_cast<int>(groups_.size()) - 1;
+  Group& current = groups_.back();
+  if (current.added == 0) {
+    ++shownGroups_;
     // The markers of the group painted before this one: the run that ends
     // where this group starts.
-    vorigeEnde_ = markierungen_.size();
-    vorigeAnfang_ = vorigeEnde_;
-    while (vorigeAnfang_ > 0 && markierungen_[vorigeAnfang_ - 1].gruppe == gruppe - 1) {
-      --vorigeAnfang_;
+    previousEnd_ = markers_.size();
+    previousBegin_ = previousEnd_;
+    while (previousBegin_ > 0 && markers_[previousBegin_ - 1].group == group - 1) {
+      --previousBegin_;
     }
   }
   // Repeating a calculation paints every marker where the last one was.
-  for (std::size_t i = vorigeAnfang_; i < vorigeEnde_; ++i) {
-    const Markierung& alt = markierungen_[i];
-    if (!vergessen_[i] && alt.mitte == mitte && alt.radius == radius) {
-      vergessen_[i] = true;
-      ++vergessene_;
-      if (--gruppen_[static_cast<std::size_t>(alt.gruppe)].markierungen == 0) {
-        gruppen_[static_cast<std::size_t>(alt.gruppe)].worte = {};
+  for (std::size_t i = previousBegin_; i < previousEnd_; ++i) {
+    const Marker& alt = markers_[i];
+    if (!forgotten_[i] && alt.centre == centre && alt.radius == radius) {
+      forgotten_[i] = true;
+      ++forgottenCount_;
+      if (--groups_[static_cast<std::size_t>(alt.group)].kept == 0) {
+        groups_[static_cast<std::size_t>(alt.group)].texts = {};
       }
       break;
     }
   }
-  markierungen_.push_back(Markierung{mitte, radius, gruppe, aktuelle.angelegt});
-  vergessen_.push_back(false);
-  ++aktuelle.markierungen;
-  ++aktuelle.angelegt;
-  if (vergessene_ > 0 && vergessene_ >= markierungen_.size() - vergessene_) Verdichten();
+  markers_.push_back(Marker{centre, radius, group, current.added});
+  forgotten_.push_back(false);
+  ++current.kept;
+  ++current.added;
+  if (forgottenCount_ > 0 && forgottenCount_ >= markers_.size() - forgottenCount_) Compact();
 }
 
-void Markerliste::Verdichten() {
-  const int aktuelle = static_cast<int>(gruppen_.size()) - 1;
+void MarkerList::Compact() {
+  const int current = static_cast<int>(groups_.size()) - 1;
   // New numbers for the groups that keep markers, and the latest.
-  std::vector<int> neu(gruppen_.size(), -1);
-  std::vector<Gruppe> gruppen;
-  for (std::size_t g = 0; g < gruppen_.size(); ++g) {
-    if (gruppen_[g].markierungen > 0 || static_cast<int>(g) == aktuelle) {
-      neu[g] = static_cast<int>(gruppen.size());
-      gruppen.push_back(std::move(gruppen_[g]));
+  std::vector<int> renumbered(groups_.size(), -1);
+  std::vector<Group> groups;
+  for (std::size_t g = 0; g < groups_.size(); ++g) {
+    if (groups_[g].kept > 0 || static_cast<int>(g) == current) {
+      renumbered[g] = static_cast<int>(groups.size());
+      groups.push_back(std::move(groups_[g]));
     }
   }
-  std::vector<Markierung> markierungen;
-  markierungen.reserve(markierungen_.size() - vergessene_);
-  for (std::size_t i = 0; i < markierungen_.size(); ++i) {
-    if (!vergessen_[i]) {
-      Markierung m = markierungen_[i];
-      m.gruppe = neu[static_cast<std::size_t>(m.gruppe)];
-      markierungen.push_back(m);
+  std::vector<Marker> markers;
+  markers.reserve(markers_.size() - forgottenCount_);
+  for (std::size_t i = 0; i < markers_.size(); ++i) {
+    if (!forgotten_[i]) {
+      Marker m = markers_[i];
+      m.group = renumbered[static_cast<std::size_t>(m.group)];
+      markers.push_back(m);
     }
   }
   // The group before the current one: the run before the current group's.
-  const int aktuelleNeu = static_cast<int>(gruppen.size()) - 1;
-  std::size_t ende = markierungen.size();
-  while (ende > 0 && markierungen[ende - 1].gruppe == aktuelleNeu) --ende;
-  std::size_t anfang = ende;
-  while (anfang > 0 && markierungen[anfang - 1].gruppe == aktuelleNeu - 1) --anfang;
-  markierungen_ = std::move(markierungen);
-  gruppen_ = std::move(gruppen);
-  vergessen_.assign(markierungen_.size(), false);
-  vergessene_ = 0;
-  vorigeAnfang_ = anfang;
-  vorigeEnde_ = ende;
+  const int currentRenumbered = static_cast<int>(groups.size()) - 1;
+  std::size_t end = markers.size();
+  while (end > 0 && markers[end - 1].group == currentRenumbered) --end;
+  std::size_t begin = end;
+  while (begin > 0 && markers[begin - 1].group == currentRenumbered - 1) --begin;
+  markers_ = std::move(markers);
+  groups_ = std::move(groups);
+  forgotten_.assign(markers_.size(), false);
+  forgottenCount_ = 0;
+  previousBegin_ = begin;
+  previousEnd_ = end;
 }
 
-void Markerliste::Leeren() {
-  markierungen_.clear();
-  gruppen_.clear();
-  vergessen_.clear();
-  vergessene_ = 0;
-  vorigeAnfang_ = vorigeEnde_ = 0;
-  gezeigt_ = 0;
+void MarkerList::Clear() {
+  markers_.clear();
+  groups_.clear();
+  forgotten_.clear();
+  forgottenCount_ = 0;
+  previousBegin_ = previousEnd_ = 0;
+  shownGroups_ = 0;
 }
 
-const Markierung* Markerliste::An(QPointF punkt, double mindestRadius) const {
-  for (std::size_t i = markierungen_.size(); i-- > 0;) {
-    const Markierung& m = markierungen_[i];
-    if (vergessen_[i]) continue;
-    const double reichweite = std::max(m.radius + kTrefferZugabe, mindestRadius);
-    if (QLineF(punkt, QPointF(m.mitte)).length() <= reichweite) {
+const Marker* MarkerList::MarkerAt(QPointF point, double minimumRadius) const {
+  for (std::size_t i = markers_.size(); i-- > 0;) {
+    const Marker& m = markers_[i];
+    if (forgotten_[i]) continue;
+    const double reach = std::max(m.radius + kReachBeyondDisc, minimumRadius);
+    if (QLineF(point, QPointF(m.centre)).length() <= reach) {
       return &m;
     }
   }
   return nullptr;
 }
 
-QString Markerliste::Text(const Markierung& m) const {
-  const Worte& worte = gruppen_[static_cast<std::size_t>(m.gruppe)].worte;
-  return worte.zeile ? worte.zeile(m.nummer) : QString();
+QString MarkerList::LineOf(const Marker& m) const {
+  const Texts& texts = groups_[static_cast<std::size_t>(m.group)].texts;
+  return texts.line ? texts.line(m.index) : QString();
 }
 
-QString Markerliste::Herkunft(const Markierung& m) const {
-  const Worte& worte = gruppen_[static_cast<std::size_t>(m.gruppe)].worte;
-  return worte.source ? worte.source() : QString();
+QString MarkerList::SourceOf(const Marker& m) const {
+  const Texts& texts = groups_[static_cast<std::size_t>(m.group)].texts;
+  return texts.source ? texts.source() : QString();
 }
 
-QString Markerliste::Tooltip(const Markierung& m) const {
-  const QString source = Herkunft(m);
-  return source.isEmpty() ? Text(m) : Text(m) + QLatin1Char('\n') + source;
+QString MarkerList::Tooltip(const Marker& m) const {
+  const QString source = SourceOf(m);
+  return source.isEmpty() ? LineOf(m) : LineOf(m) + QLatin1Char('\n') + source;
 }
 
-std::vector<const Markierung*> Markerliste::LetzteGruppe() const {
-  std::vector<const Markierung*> letzte;
-  if (markierungen_.empty()) return letzte;
-  const int gruppe = markierungen_.back().gruppe;
-  std::size_t anfang = markierungen_.size();
-  while (anfang > 0 && markierungen_[anfang - 1].gruppe == gruppe) --anfang;
-  for (std::size_t i = anfang; i < markierungen_.size(); ++i) letzte.push_back(&markierungen_[i]);
-  return letzte;
+std::vector<const Marker*> MarkerList::LastGroup() const {
+  std::vector<const Marker*> last;
+  if (markers_.empty()) return last;
+  const int group = markers_.back().group;
+  std::size_t begin = markers_.size();
+  while (begin > 0 && markers_[begin - 1].group == group) --begin;
+  for (std::size_t i = begin; i < markers_.size(); ++i) last.push_back(&markers_[i]);
+  return last;
 }
 
-int Markerliste::FruehereGruppen() const { return gezeigt_ > 0 ? gezeigt_ - 1 : 0; }
+int MarkerList::EarlierGroupCount() const { return shownGroups_ > 0 ? shownGroups_ - 1 : 0; }
 
-QString Markerliste::Beschreibung(const QString& fruehereEinzahl,
-                                  const QString& fruehereMehrzahl) const {
-  const std::vector<const Markierung*> letzte = LetzteGruppe();
-  if (letzte.empty()) {
+QString MarkerList::Description(const QString& earlierSingular,
+                                const QString& earlierPlural) const {
+  const std::vector<const Marker*> last = LastGroup();
+  if (last.empty()) {
     return QStringLiteral("Keine Markierungen.");
   }
-  QStringList zeilen;
-  for (const Markierung* m : letzte) {
-    zeilen.append(Text(*m));
+  QStringList lines;
+  for (const Marker* m : last) {
+    lines.append(LineOf(*m));
   }
-  QString text = zeilen.join(QStringLiteral("; "));
-  const QString source = Herkunft(*letzte.front());
+  QString text = lines.join(QStringLiteral("; "));
+  const QString source = SourceOf(*last.front());
   if (!source.isEmpty()) {
     text += QStringLiteral(" (") + source + QLatin1Char(')');
   }
   text += QLatin1Char('.');
-  const int frueher = FruehereGruppen();
-  if (frueher > 0) {
+  const int earlier = EarlierGroupCount();
+  if (earlier > 0) {
     text += QStringLiteral(" Dazu ") +
-            (frueher == 1 ? fruehereEinzahl : fruehereMehrzahl.arg(frueher)) + QLatin1Char('.');
+            (earlier == 1 ? earlierSingular : earlierPlural.arg(earlier)) + QLatin1Char('.');
   }
   return text;
 }

@@ -12,81 +12,81 @@
 namespace charts {
 
 // One painted marker.
-struct Markierung {
-  QPoint mitte;    // centre, picture pixels
+struct Marker {
+  QPoint centre;   // centre, picture pixels
   int radius = 0;  // radius of the painted disc, picture pixels
-  int gruppe = 0;  // the calculation or click that painted it: its group in the list
-  int nummer = 0;  // its place among the markers of its group, from 0
+  int group = 0;   // the calculation or click that painted it: its group in the list
+  int index = 0;   // its place among the markers of its group, from 0
 };
 
 // The markers of one chart in painting order. What a marker stands for is
 // written only when it is asked for: a user reads a few tooltips, while a
 // click paints up to 27 markers.
-class Markerliste {
+class MarkerList {
  public:
   // The words of a group's markers.
-  struct Worte {
-    // The line of marker `nummer`: "Sonne: Rektaszension 2 h 51 min, ...".
-    std::function<QString(int nummer)> zeile;
+  struct Texts {
+    // The line of marker `index`: "Sonne: Rektaszension 2 h 51 min, ...".
+    std::function<QString(int index)> line;
     // The calculation the group comes from: "5.5.2018 21:02:52, Leipzig";
     // none when empty.
     std::function<QString()> source;
   };
 
   // Starts a new group: the markers added next belong to one calculation.
-  void NeueGruppe(Worte worte);
+  void StartGroup(Texts texts);
   // Adds a marker to the current group. A marker of an earlier group that
   // it covers exactly (same centre and radius) can never be pointed at
   // again and is forgotten, so repeating a calculation costs no memory.
-  void Hinzufuegen(QPoint mitte, int radius);
+  void Add(QPoint centre, int radius);
   // Forgets every marker, as when the chart is restored.
-  void Leeren();
+  void Clear();
 
   // The marker under a point, or nullptr: the last painted one whose centre
-  // lies within its radius plus 2 picture pixels, or within mindestRadius.
-  //   punkt          picture pixels
-  //   mindestRadius  picture pixels, e.g. 6 screen pixels at the display scale
-  const Markierung* An(QPointF punkt, double mindestRadius) const;
+  // lies within its radius plus 2 picture pixels, or within minimumRadius.
+  //   point          picture pixels
+  //   minimumRadius  picture pixels, e.g. 6 screen pixels at the display scale
+  const Marker* MarkerAt(QPointF point, double minimumRadius) const;
 
   // A marker's line, and the calculation it comes from (may be empty).
-  QString Text(const Markierung& m) const;
-  QString Herkunft(const Markierung& m) const;
+  QString LineOf(const Marker& m) const;
+  QString SourceOf(const Marker& m) const;
   // Tooltip text of a marker: its line, and its calculation on a second line.
-  QString Tooltip(const Markierung& m) const;
+  QString Tooltip(const Marker& m) const;
 
   // The markers of the latest group, in painting order.
-  std::vector<const Markierung*> LetzteGruppe() const;
+  std::vector<const Marker*> LastGroup() const;
   // How many groups were painted before the latest one and are still shown.
-  int FruehereGruppen() const;
-  bool Leer() const { return markierungen_.empty(); }
+  int EarlierGroupCount() const;
+  bool IsEmpty() const { return markers_.empty(); }
   // Markers kept, and groups whose words are kept: what the list holds.
-  std::size_t Markierungen() const { return markierungen_.size(); }
-  std::size_t Gruppen() const { return gruppen_.size(); }
+  std::size_t MarkerCount() const { return markers_.size(); }
+  std::size_t GroupCount() const { return groups_.size(); }
 
   // The markers in words, for a screen reader: the latest group's lines
   // joined, its calculation in brackets, and how many earlier groups are
   // still shown ("Dazu 2 frühere Paare.").
-  //   fruehereEinzahl  e.g. "ein früheres Paar"
-  //   fruehereMehrzahl e.g. "%1 frühere Paare"
-  QString Beschreibung(const QString& fruehereEinzahl, const QString& fruehereMehrzahl) const;
+  //   earlierSingular  e.g. "ein früheres Paar"
+  //   earlierPlural e.g. "%1 frühere Paare"
+  QString Description(const QString& earlierSingular, const QString& earlierPlural) const;
 
  private:
-  struct Gruppe {
-    Worte worte;
-    int markierungen = 0;  // of its markers still kept
-    int angelegt = 0;      // of its markers ever added
+  struct Group {
+    Texts texts;
+    int kept = 0;   // of its markers still kept
+    int added = 0;  // of its markers ever added
   };
   // Drops forgotten markers and groups left without markers, once they are
   // as many as the kept ones, so that forgetting costs no more than adding.
-  void Verdichten();
+  void Compact();
 
-  std::vector<Markierung> markierungen_;  // in painting order, so groups are runs
-  std::vector<Gruppe> gruppen_;           // every group that still has markers, and the latest
-  std::vector<bool> vergessen_;           // per marker: covered by a later group's
-  std::size_t vergessene_ = 0;            // how many are
-  std::size_t vorigeAnfang_ = 0;          // the markers of the group before the
-  std::size_t vorigeEnde_ = 0;            //   current one, as indices
-  int gezeigt_ = 0;                       // groups with at least one marker painted
+  std::vector<Marker> markers_;     // in painting order, so groups are runs
+  std::vector<Group> groups_;       // every group that still has markers, and the latest
+  std::vector<bool> forgotten_;     // per marker: covered by a later group's
+  std::size_t forgottenCount_ = 0;  // how many are
+  std::size_t previousBegin_ = 0;   // the markers of the group before the
+  std::size_t previousEnd_ = 0;     //   current one, as indices
+  int shownGroups_ = 0;             // groups with at least one marker painted
 };
 
 }  // namespace charts

@@ -15,17 +15,17 @@ constexpr double kCentre = geo::kCentre;  // x and y, as a double for the angle'
 
 }  // namespace
 
-QPoint MondalterPunkt(double age) {
-  return PunktAufKreis(age * geo::kRadiansPerDay, geo::kMarkerRadius, kCentre, kCentre);
+QPoint MoonAgeDotCentre(double age) {
+  return PointOnCircle(age * geo::kRadiansPerDay, geo::kMarkerRadius, kCentre, kCentre);
 }
 
-QRect ZeichneMondalter(QImage& ring, double age, std::int32_t& markX, std::int32_t& markY) {
+QRect DrawMoonAgeMarker(QImage& ring, double age, std::int32_t& markX, std::int32_t& markY) {
   QPainter painter(&ring);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QPoint centre = MondalterPunkt(age);
+  const QPoint centre = MoonAgeDotCentre(age);
   markX = centre.x();
   markY = centre.y();
-  return FillDot(painter, centre, kMondalterRadius, kYellow);
+  return FillDot(painter, centre, kMoonAgeDotRadius, kYellow);
 }
 
 }  // namespace charts

@@ -2,7 +2,7 @@
 
 namespace charts {
 
-void SichereUrbild(const QImage& chart, QImage& pristine, bool& saved) {
+void SavePristine(const QImage& chart, QImage& pristine, bool& saved) {
   if (!saved) {
     // A deep copy: later painting on the chart must not reach the copy.
     pristine = chart.copy();

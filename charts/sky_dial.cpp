@@ -30,18 +30,18 @@ constexpr int kLabelRoom = 8;
 // Point at `radius` around the dial centre for a right ascension, each
 // coordinate cut toward zero.
 QPoint DialPoint(double hours, double radius) {
-  return PunktAufKreis(hours * geo::kRadiansPerHour + geo::kZeroHourAngle, radius, kCentre,
+  return PointOnCircle(hours * geo::kRadiansPerHour + geo::kZeroHourAngle, radius, kCentre,
                        kCentre);
 }
 
 }  // namespace
 
-QPoint SonnenPunkt(double ras) { return DialPoint(ras, geo::kSunRadius); }
+QPoint SunDotCentre(double ras) { return DialPoint(ras, geo::kSunRadius); }
 
-QPoint MondPunkt(double ram) { return DialPoint(ram, geo::kMoonRadius); }
+QPoint MoonDotCentre(double ram) { return DialPoint(ram, geo::kMoonRadius); }
 
-std::vector<QRect> ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, std::int32_t& markX,
-                                         std::int32_t& markY) {
+std::vector<QRect> DrawSkyDial(QImage& dial, double ras, double ram, std::int32_t& markX,
+                               std::int32_t& markY) {
   QPainter painter(&dial);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
@@ -55,24 +55,24 @@ std::vector<QRect> ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, s
   font.setBold(true);
   const QRect room =
       kLabelRect.toAlignedRect().adjusted(-kLabelRoom, -kLabelRoom, kLabelRoom, kLabelRoom);
-  painted.push_back(Stempeln(painter, QStringLiteral("ERDE ") + font.key(), room,
-                             [font, corner = QPointF(room.topLeft())](QPainter& p) {
-                               p.setFont(font);
-                               p.setPen(QColor::fromRgba(kDarkBlue));
-                               p.drawText(kLabelRect.translated(-corner),
-                                          Qt::AlignCenter | Qt::TextSingleLine,
-                                          QStringLiteral("ERDE"));
-                             }));
+  painted.push_back(PaintStamped(painter, QStringLiteral("ERDE ") + font.key(), room,
+                                 [font, corner = QPointF(room.topLeft())](QPainter& p) {
+                                   p.setFont(font);
+                                   p.setPen(QColor::fromRgba(kDarkBlue));
+                                   p.drawText(kLabelRect.translated(-corner),
+                                              Qt::AlignCenter | Qt::TextSingleLine,
+                                              QStringLiteral("ERDE"));
+                                 }));
 
-  const QPoint sun = SonnenPunkt(ras);
+  const QPoint sun = SunDotCentre(ras);
   markX = sun.x();
   markY = sun.y();
-  painted.push_back(FillDot(painter, sun, kHimmelsPunktRadius, kGoldenrod));
+  painted.push_back(FillDot(painter, sun, kSkyDialDotRadius, kGoldenrod));
 
-  const QPoint moon = MondPunkt(ram);
+  const QPoint moon = MoonDotCentre(ram);
   markX = moon.x();
   markY = moon.y();
-  painted.push_back(FillDot(painter, moon, kHimmelsPunktRadius, kSilver));
+  painted.push_back(FillDot(painter, moon, kSkyDialDotRadius, kSilver));
   return painted;
 }
 

@@ -13,17 +13,17 @@
 namespace charts {
 
 // Radius of the sun's and the moon's dot, picture pixels.
-inline constexpr int kHimmelsPunktRadius = geometry::himmelsscheibe::kDotRadius;
+inline constexpr int kSkyDialDotRadius = geometry::himmelsscheibe::kDotRadius;
 
 // Centre of the sun's dot for a right ascension, on the circle through the
 // sun symbols: 0 h at the top, hours counter-clockwise, each coordinate cut
 // toward zero.
 //   ras  hours (any value: the angle runs on around the circle)
-QPoint SonnenPunkt(double ras);
+QPoint SunDotCentre(double ras);
 
 // Centre of the moon's dot, on the small circle around the earth.
 //   ram  hours
-QPoint MondPunkt(double ram);
+QPoint MoonDotCentre(double ram);
 
 // Paints the earth disc with its label "ERDE", then the sun's dot, then the
 // moon's dot; later paint covers earlier paint.
@@ -32,7 +32,7 @@ QPoint MondPunkt(double ram);
 //   markX, markY  (out) centre of the sun's dot while it is painted, then of
 //                 the moon's dot
 //   return  rectangles that hold every pixel it may have changed
-std::vector<QRect> ZeichneHimmelsscheibe(QImage& dial, double ras, double ram, std::int32_t& markX,
-                                         std::int32_t& markY);
+std::vector<QRect> DrawSkyDial(QImage& dial, double ras, double ram, std::int32_t& markX,
+                               std::int32_t& markY);
 
 }  // namespace charts

@@ -7,114 +7,114 @@ namespace charts {
 
 namespace {
 
-struct Stempel {
-  QString schluessel;
+struct Stamp {
+  QString key;
   QImage::Format format = QImage::Format_Invalid;  // of the charts it is checked for
-  QPainter::RenderHints hinweise;
-  QImage bild;          // the shape on transparency, cut to what it covers
-  QPoint versatz;       // where `bild` lies in the rectangle the shape is painted in
-  bool gleich = false;  // gives the very pixels painting the shape gives
+  QPainter::RenderHints hints;
+  QImage image;        // the shape on transparency, cut to what it covers
+  QPoint offset;       // where `image` lies in the rectangle the shape is painted in
+  bool exact = false;  // gives the very pixels painting the shape gives
 };
 
 // A patch of every colour there is, in no order: a blend that rounds
 // otherwise shows on some pixel of it.
-QImage Rauschen(QSize groesse, QImage::Format format) {
-  QImage bild(groesse, format);
-  for (int y = 0; y < groesse.height(); ++y) {
-    auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-    for (int x = 0; x < groesse.width(); ++x) {
-      zeile[x] = 0xFF000000u |
-                 ((static_cast<QRgb>(x) * 7919u + static_cast<QRgb>(y) * 104729u) & 0x00FFFFFFu);
+QImage Noise(QSize size, QImage::Format format) {
+  QImage image(size, format);
+  for (int y = 0; y < size.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      line[x] = 0xFF000000u |
+                ((static_cast<QRgb>(x) * 7919u + static_cast<QRgb>(y) * 104729u) & 0x00FFFFFFu);
     }
   }
-  return bild;
+  return image;
 }
 
 // Whether a stamp can stand for painting on this painter at all: onto a
 // 32-bit picture, plain painting over, without transformation or opacity.
-bool Stempelbar(const QPainter& painter) {
-  const auto* bild = dynamic_cast<const QImage*>(painter.device());
-  return bild != nullptr &&
-         (bild->format() == QImage::Format_RGB32 ||
-          bild->format() == QImage::Format_ARGB32_Premultiplied) &&
+bool CanStamp(const QPainter& painter) {
+  const auto* image = dynamic_cast<const QImage*>(painter.device());
+  return image != nullptr &&
+         (image->format() == QImage::Format_RGB32 ||
+          image->format() == QImage::Format_ARGB32_Premultiplied) &&
          painter.transform().isIdentity() && painter.opacity() == 1.0 &&
          painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-Stempel Mache(const QString& schluessel, QImage::Format format, QPainter::RenderHints hinweise,
-              QSize groesse, const std::function<void(QPainter&)>& malen) {
-  Stempel stempel;
-  stempel.schluessel = schluessel;
-  stempel.format = format;
-  stempel.hinweise = hinweise;
-  QImage durchsichtig(groesse, QImage::Format_ARGB32_Premultiplied);
-  durchsichtig.fill(Qt::transparent);
+Stamp MakeStamp(const QString& key, QImage::Format format, QPainter::RenderHints hints, QSize size,
+                const std::function<void(QPainter&)>& paint) {
+  Stamp stamp;
+  stamp.key = key;
+  stamp.format = format;
+  stamp.hints = hints;
+  QImage transparent(size, QImage::Format_ARGB32_Premultiplied);
+  transparent.fill(Qt::transparent);
   {
-    QPainter p(&durchsichtig);
-    p.setRenderHints(hinweise);
-    malen(p);
+    QPainter p(&transparent);
+    p.setRenderHints(hints);
+    paint(p);
   }
   // Cut to the pixels the shape covers.
-  QRect bedeckt;
-  for (int y = 0; y < groesse.height(); ++y) {
-    const auto* zeile = reinterpret_cast<const QRgb*>(durchsichtig.constScanLine(y));
-    for (int x = 0; x < groesse.width(); ++x) {
-      if (zeile[x] != 0) bedeckt |= QRect(x, y, 1, 1);
+  QRect covered;
+  for (int y = 0; y < size.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(transparent.constScanLine(y));
+    for (int x = 0; x < size.width(); ++x) {
+      if (line[x] != 0) covered |= QRect(x, y, 1, 1);
     }
   }
-  stempel.bild = durchsichtig.copy(bedeckt);
-  stempel.versatz = bedeckt.topLeft();
+  stamp.image = transparent.copy(covered);
+  stamp.offset = covered.topLeft();
 
   // Painted anew and stamped, onto noise in the chart's format.
-  QImage gemalt = Rauschen(groesse, format);
-  QImage gestempelt = gemalt.copy();
+  QImage painted = Noise(size, format);
+  QImage stamped = painted.copy();
   {
-    QPainter p(&gemalt);
-    p.setRenderHints(hinweise);
-    malen(p);
+    QPainter p(&painted);
+    p.setRenderHints(hints);
+    paint(p);
   }
   {
-    QPainter p(&gestempelt);
-    p.drawImage(stempel.versatz, stempel.bild);
+    QPainter p(&stamped);
+    p.drawImage(stamp.offset, stamp.image);
   }
-  stempel.gleich = gemalt == gestempelt;
-  return stempel;
+  stamp.exact = painted == stamped;
+  return stamp;
 }
 
 }  // namespace
 
-QRect Stempeln(QPainter& painter, const QString& schluessel, QRect bereich,
-               const std::function<void(QPainter&)>& malen) {
-  if (!Stempelbar(painter)) {
+QRect PaintStamped(QPainter& painter, const QString& key, QRect area,
+                   const std::function<void(QPainter&)>& paint) {
+  if (!CanStamp(painter)) {
     painter.save();
-    painter.translate(bereich.topLeft());
-    malen(painter);
+    painter.translate(area.topLeft());
+    paint(painter);
     painter.restore();
-    return bereich;
+    return area;
   }
   const QImage::Format format = static_cast<const QImage*>(painter.device())->format();
-  const QPainter::RenderHints hinweise = painter.renderHints();
+  const QPainter::RenderHints hints = painter.renderHints();
   // The charts stamp a few shapes (four discs and a label); each is made
   // once, on the one thread that paints.
-  static std::vector<Stempel> stempel;
-  const Stempel* gefunden = nullptr;
-  for (const Stempel& s : stempel) {
-    if (s.schluessel == schluessel && s.format == format && s.hinweise == hinweise) gefunden = &s;
+  static std::vector<Stamp> stamps;
+  const Stamp* found = nullptr;
+  for (const Stamp& s : stamps) {
+    if (s.key == key && s.format == format && s.hints == hints) found = &s;
   }
-  if (gefunden == nullptr) {
-    stempel.push_back(Mache(schluessel, format, hinweise, bereich.size(), malen));
-    gefunden = &stempel.back();
+  if (found == nullptr) {
+    stamps.push_back(MakeStamp(key, format, hints, area.size(), paint));
+    found = &stamps.back();
   }
-  if (!gefunden->gleich) {
+  if (!found->exact) {
     painter.save();
-    painter.translate(bereich.topLeft());
-    malen(painter);
+    painter.translate(area.topLeft());
+    paint(painter);
     painter.restore();
-    return bereich;
+    return area;
   }
-  const QPoint ecke = bereich.topLeft() + gefunden->versatz;
-  painter.drawImage(ecke, gefunden->bild);
-  return QRect(ecke, gefunden->bild.size());
+  const QPoint corner = area.topLeft() + found->offset;
+  painter.drawImage(corner, found->image);
+  return QRect(corner, found->image.size());
 }
 
 }  // namespace charts

@@ -8,8 +8,8 @@
 
 namespace charts {
 
-// Paints what `malen` paints onto the painter's picture, from a stamp: the
-// first time, `malen` paints onto a transparent picture, which is kept; every
+// Paints what `paint` paints onto the painter's picture, from a stamp: the
+// first time, `paint` paints onto a transparent picture, which is kept; every
 // time, that picture is painted over the chart. Blending the kept coverage
 // over the chart gives the very pixels painting the shape there gives, as
 // long as every pixel of the shape is painted once and the shape stands at a
@@ -20,12 +20,12 @@ namespace charts {
 // then painted anew each time. Copying a stamp costs a small part of filling
 // a curve or setting a text again, which matters for the 27 dots of a day arc
 // and for a label painted with every calculation.
-//   schluessel  what `malen` paints, the same for the same shape and look
-//   bereich     a rectangle of the chart, picture pixels, that holds all the
-//               shape may paint; `malen` paints with its top-left corner as
+//   key  what `paint` paints, the same for the same shape and look
+//   area     a rectangle of the chart, picture pixels, that holds all the
+//               shape may paint; `paint` paints with its top-left corner as
 //               the origin
 //   return      the rectangle of pixels it may have changed
-QRect Stempeln(QPainter& painter, const QString& schluessel, QRect bereich,
-               const std::function<void(QPainter&)>& malen);
+QRect PaintStamped(QPainter& painter, const QString& key, QRect area,
+                   const std::function<void(QPainter&)>& paint);
 
 }  // namespace charts

@@ -380,13 +380,13 @@ void TBTest::twoCalculationsGiveTheSameTexts() {
 }
 
 namespace {
-namespace scheibe = geometry::himmelsscheibe;
+namespace dial = geometry::himmelsscheibe;
 namespace mondring = geometry::mondring;
 namespace tagbogen = geometry::tagbogen;
 }  // namespace
 
 void TBTest::picturesAreLoadedAtTheirSizes() {
-  QCOMPARE(bitmap("Image1").size(), QSize(scheibe::kSize, scheibe::kSize));
+  QCOMPARE(bitmap("Image1").size(), QSize(dial::kSize, dial::kSize));
   QCOMPARE(bitmap("MoonImg").size(), QSize(mondring::kSize, mondring::kSize));
   QCOMPARE(bitmap("Moon2Img").size(), QSize(mondring::kSize, mondring::kSize));
   QCOMPARE(bitmap("Imagetb1").size(), QSize(tagbogen::kWidth, tagbogen::kHeight));
@@ -398,39 +398,39 @@ void TBTest::calculationMarksDialAndRing() {
   calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
   const observation::Beobachtung& b = form->beobachtung();
   const QImage dial = bitmap("Image1");
-  QCOMPARE(dial.pixel(scheibe::kCentre, scheibe::kCentre), 0xFF00008Bu);  // earth
-  QCOMPARE(dial.pixel(charts::SonnenPunkt(b.RaSonne)), 0xFFDAA520u);
-  QCOMPARE(dial.pixel(charts::MondPunkt(b.RaMond)), 0xFFC0C0C0u);
-  const QPoint marker = charts::MondalterPunkt(b.Mondalter);
+  QCOMPARE(dial.pixel(dial::kCentre, dial::kCentre), 0xFF00008Bu);  // earth
+  QCOMPARE(dial.pixel(charts::SunDotCentre(b.RaSonne)), 0xFFDAA520u);
+  QCOMPARE(dial.pixel(charts::MoonDotCentre(b.RaMond)), 0xFFC0C0C0u);
+  const QPoint marker = charts::MoonAgeDotCentre(b.Mondalter);
   QCOMPARE(QPoint(b.MarkX, b.MarkY), marker);  // the ring is drawn last
   QCOMPARE(bitmap("MoonImg").pixel(marker), 0xFFFFFF00u);
   QCOMPARE(b.MondalterTage, 20);
   QVERIFY(b.TkGesichert);
   QVERIFY(!b.TbGesichert);
-  QCOMPARE(form->bitmap().size(), QSize(scheibe::kSize, scheibe::kSize));
+  QCOMPARE(form->bitmap().size(), QSize(dial::kSize, dial::kSize));
 
   // A second calculation leaves one marker only, that of the second.
   calculate(QDate(2021, 11, 5), QTime(12, 0));
   const QImage ring = bitmap("MoonImg");
-  const QPoint second = charts::MondalterPunkt(form->beobachtung().Mondalter);
+  const QPoint second = charts::MoonAgeDotCentre(form->beobachtung().Mondalter);
   QCOMPARE(ring.pixel(second), 0xFFFFFF00u);
   QCOMPARE(ring.pixel(marker), pristineRing.pixel(marker));
   QCOMPARE(bitmap("Moon2Img"), pristineRing);
   // The ring is the unmarked ring with that one marker, to the last pixel.
   QImage expected = pristineRing.copy();
   std::int32_t x = 0, y = 0;
-  charts::ZeichneMondalter(expected, form->beobachtung().Mondalter, x, y);
+  charts::DrawMoonAgeMarker(expected, form->beobachtung().Mondalter, x, y);
   QCOMPARE(ring, expected);
 }
 
 void TBTest::skyDialCollectsDotsUntilKsNeu() {
   const QImage pristine = bitmap("Image1");
   calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
-  const QPoint sun1 = charts::SonnenPunkt(form->beobachtung().RaSonne);
-  const QPoint moon1 = charts::MondPunkt(form->beobachtung().RaMond);
+  const QPoint sun1 = charts::SunDotCentre(form->beobachtung().RaSonne);
+  const QPoint moon1 = charts::MoonDotCentre(form->beobachtung().RaMond);
   calculate(QDate(2021, 11, 5), QTime(12, 0));
-  const QPoint sun2 = charts::SonnenPunkt(form->beobachtung().RaSonne);
-  const QPoint moon2 = charts::MondPunkt(form->beobachtung().RaMond);
+  const QPoint sun2 = charts::SunDotCentre(form->beobachtung().RaSonne);
+  const QPoint moon2 = charts::MoonDotCentre(form->beobachtung().RaMond);
   QImage dial = bitmap("Image1");
   for (const QPoint& sun : {sun1, sun2}) {
     QCOMPARE(dial.pixel(sun), 0xFFDAA520u);

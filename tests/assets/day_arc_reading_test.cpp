@@ -130,7 +130,7 @@ TEST_P(DayArcReadingTest, DotReadsItsHourAndAltitudeOffTheGrid) {
   const ReadingCase& c = GetParam();
   observation::Beobachtung b = LeipzigAtTheMarchEquinox();
   const std::array<QPoint, observation::kDayArcHours> dots =
-      charts::TagbogenPunkte(observation::ComputeDayArc(b));
+      charts::DayArcDotCentres(observation::ComputeDayArc(b));
   const auto highest =
       std::min_element(dots.begin(), dots.end(), [](QPoint p, QPoint q) { return p.y() < q.y(); });
   const QPoint dot = c.dot == kHighest ? *highest : dots[std::size_t(c.dot)];

@@ -32,14 +32,13 @@ using charts::kGoldenrod;
 using charts::kSilver;
 using charts::kYellow;
 
-namespace scheibe = geometry::himmelsscheibe;
+namespace sky = geometry::himmelsscheibe;
 namespace arc = geometry::tagbogen;
 
 // A group's words from fixed lines and origin.
-charts::Markerliste::Worte Worte(const std::vector<const char*>& zeilen, const QString& source) {
-  return {
-      .zeile = [zeilen](int n) { return QString::fromUtf8(zeilen[static_cast<std::size_t>(n)]); },
-      .source = [source] { return source; }};
+charts::MarkerList::Texts Texts(const std::vector<const char*>& lines, const QString& source) {
+  return {.line = [lines](int n) { return QString::fromUtf8(lines[static_cast<std::size_t>(n)]); },
+          .source = [source] { return source; }};
 }
 
 QImage Blank(int width, int height) {
@@ -56,8 +55,8 @@ TEST(ChartGeometryTest, AngleUnitsAreTheChartsOwnDoubles) {
     double used;
     const char* why;
   } rows[] = {
-      {scheibe::kRadiansPerHour, 0.2617993878, "15 cut degrees of 0.01745329252 rad per hour"},
-      {scheibe::kZeroHourAngle, 1.5707963267948966, "0 h straight up: pi/2, the true right angle"},
+      {sky::kRadiansPerHour, 0.2617993878, "15 cut degrees of 0.01745329252 rad per hour"},
+      {sky::kZeroHourAngle, 1.5707963267948966, "0 h straight up: pi/2, the true right angle"},
       {geometry::mondring::kRadiansPerDay, 0.20943951024000002,
        "12 cut degrees per day of moon age, a turn in 30 days"},
   };
@@ -72,14 +71,14 @@ struct DotCase {
   const char* why;
 };
 
-class SonnenPunktTest : public testing::TestWithParam<DotCase> {};
+class SunDotCentreTest : public testing::TestWithParam<DotCase> {};
 
-TEST_P(SonnenPunktTest, LiesWhereTheDialSaysAndIsPainted) {
+TEST_P(SunDotCentreTest, LiesWhereTheDialSaysAndIsPainted) {
   const DotCase& c = GetParam();
-  EXPECT_EQ(charts::SonnenPunkt(c.hours), c.centre) << c.why;
-  QImage dial = Blank(scheibe::kSize, scheibe::kSize);
+  EXPECT_EQ(charts::SunDotCentre(c.hours), c.centre) << c.why;
+  QImage dial = Blank(sky::kSize, sky::kSize);
   std::int32_t x = 0, y = 0;
-  charts::ZeichneHimmelsscheibe(dial, c.hours, 3.0, x, y);
+  charts::DrawSkyDial(dial, c.hours, 3.0, x, y);
   // Pixels on every side of the centre lie well inside the dot.
   for (const QPoint& p : {c.centre, c.centre - QPoint(1, 1)}) {
     EXPECT_EQ(dial.pixel(p), kGoldenrod) << c.why;
@@ -88,7 +87,7 @@ TEST_P(SonnenPunktTest, LiesWhereTheDialSaysAndIsPainted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dial, SonnenPunktTest,
+    Dial, SunDotCentreTest,
     testing::Values(DotCase{0.0, {212, 66}, "0 h at the top"},
                     DotCase{6.0, {66, 212}, "6 h at the left"},
                     DotCase{12.0, {212, 358}, "12 h at the bottom"},
@@ -96,33 +95,33 @@ INSTANTIATE_TEST_SUITE_P(
                     DotCase{2.5, {123, 96}, ""}, DotCase{7.25, {73, 258}, ""},
                     DotCase{18.7529872305, {355, 183}, "the sun at 2000-01-01 12h"}));
 
-class MondPunktTest : public testing::TestWithParam<DotCase> {};
+class MoonDotCentreTest : public testing::TestWithParam<DotCase> {};
 
-TEST_P(MondPunktTest, LiesOnTheSmallCircle) {
+TEST_P(MoonDotCentreTest, LiesOnTheSmallCircle) {
   const DotCase& c = GetParam();
-  EXPECT_EQ(charts::MondPunkt(c.hours), c.centre) << c.why;
+  EXPECT_EQ(charts::MoonDotCentre(c.hours), c.centre) << c.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dial, MondPunktTest,
+INSTANTIATE_TEST_SUITE_P(Dial, MoonDotCentreTest,
                          testing::Values(DotCase{0.0, {212, 164}, ""}, DotCase{6.0, {164, 212}, ""},
                                          DotCase{12.0, {212, 260}, ""},
                                          DotCase{18.0, {260, 211}, "truncated as the sun's"}));
 
-TEST(HimmelsscheibeTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
-  QImage dial = Blank(scheibe::kSize, scheibe::kSize);
+TEST(SkyDialTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
+  QImage dial = Blank(sky::kSize, sky::kSize);
   std::int32_t markX = 0, markY = 0;
-  charts::ZeichneHimmelsscheibe(dial, 2.5, 12.0, markX, markY);
+  charts::DrawSkyDial(dial, 2.5, 12.0, markX, markY);
   EXPECT_EQ(QPoint(markX, markY), QPoint(212, 260)) << "the moon's dot is painted last";
-  const int centre = scheibe::kCentre;
+  const int centre = sky::kCentre;
   EXPECT_EQ(dial.pixel(centre, centre), kDarkBlue) << "earth disc";
-  EXPECT_EQ(dial.pixel(centre - scheibe::kEarthRadius + 1, centre), kDarkBlue)
+  EXPECT_EQ(dial.pixel(centre - sky::kEarthRadius + 1, centre), kDarkBlue)
       << "earth disc, to its edge";
   EXPECT_EQ(dial.pixel(212, 260), kSilver) << "moon dot";
   EXPECT_EQ(dial.pixel(123, 96), kGoldenrod) << "sun dot";
   // The label "ERDE" is dark blue, inside its rectangle.
   int labelPixels = 0;
-  for (int y = scheibe::kLabelTop; y < scheibe::kLabelBottom; ++y) {
-    for (int x = scheibe::kLabelLeft; x < scheibe::kLabelRight; ++x) {
+  for (int y = sky::kLabelTop; y < sky::kLabelBottom; ++y) {
+    for (int x = sky::kLabelLeft; x < sky::kLabelRight; ++x) {
       labelPixels += dial.pixel(x, y) == kDarkBlue ? 1 : 0;
     }
   }
@@ -131,8 +130,8 @@ TEST(HimmelsscheibeTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
   // allows, and centred in it: its ink is as wide and as high as the font
   // measures the word.
   QRect ink;
-  for (int y = scheibe::kLabelTop; y < scheibe::kLabelBottom; ++y) {
-    for (int x = scheibe::kLabelLeft; x < scheibe::kLabelRight; ++x) {
+  for (int y = sky::kLabelTop; y < sky::kLabelBottom; ++y) {
+    for (int x = sky::kLabelLeft; x < sky::kLabelRight; ++x) {
       ink |= dial.pixel(x, y) != 0xFFFFFFFF ? QRect(x, y, 1, 1) : QRect();
     }
   }
@@ -142,7 +141,7 @@ TEST(HimmelsscheibeTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
   const QRect measured = QFontMetrics(font).tightBoundingRect(QStringLiteral("ERDE"));
   EXPECT_NEAR(ink.width(), measured.width(), 1);
   EXPECT_NEAR(ink.height(), measured.height(), 1);
-  EXPECT_NEAR(ink.center().x(), (scheibe::kLabelLeft + scheibe::kLabelRight) / 2.0, 1.0);
+  EXPECT_NEAR(ink.center().x(), (sky::kLabelLeft + sky::kLabelRight) / 2.0, 1.0);
 }
 
 // What a marker disc looks like where it is painted: how many pixels it
@@ -182,15 +181,15 @@ DiscLook LookOfDisc(const QImage& image, QPoint centre, QRgb background, QRgb co
 // no outline: the sky dial's sun and moon dots (10 pixels) and earth (20),
 // the moon-age marker (20) and the day-arc dots (10).
 TEST(MarkerLookTest, DiscsOfTheirDiameterSmoothAndWithoutOutline) {
-  QImage dial = Blank(scheibe::kSize, scheibe::kSize);
+  QImage dial = Blank(sky::kSize, sky::kSize);
   std::int32_t x = 0, y = 0;
-  charts::ZeichneHimmelsscheibe(dial, 2.5, 0.0, x, y);
+  charts::DrawSkyDial(dial, 2.5, 0.0, x, y);
   QImage ring(geometry::mondring::kSize, geometry::mondring::kSize, QImage::Format_ARGB32);
   ring.fill(Qt::black);
-  charts::ZeichneMondalter(ring, 3.75, x, y);
+  charts::DrawMoonAgeMarker(ring, 3.75, x, y);
   QImage grid = Blank(arc::kWidth, arc::kHeight);
   observation::DayArcAltitudes flat{};
-  charts::ZeichneTagbogen(grid, charts::TagbogenPunkte(flat));
+  charts::DrawDayArc(grid, charts::DayArcDotCentres(flat));
   const struct {
     const QImage& image;
     QPoint centre;
@@ -198,11 +197,11 @@ TEST(MarkerLookTest, DiscsOfTheirDiameterSmoothAndWithoutOutline) {
     int diameter;
     const char* why;
   } rows[] = {
-      {dial, charts::SonnenPunkt(2.5), 0xFFFFFFFF, kGoldenrod, 10, "sun dot"},
-      {dial, charts::MondPunkt(0.0), 0xFFFFFFFF, kSilver, 10, "moon dot"},
-      {dial, {scheibe::kCentre, scheibe::kCentre}, 0xFFFFFFFF, kDarkBlue, 20, "earth"},
+      {dial, charts::SunDotCentre(2.5), 0xFFFFFFFF, kGoldenrod, 10, "sun dot"},
+      {dial, charts::MoonDotCentre(0.0), 0xFFFFFFFF, kSilver, 10, "moon dot"},
+      {dial, {sky::kCentre, sky::kCentre}, 0xFFFFFFFF, kDarkBlue, 20, "earth"},
       {ring, {303, 96}, 0xFF000000, kYellow, 20, "moon-age marker"},
-      {grid, charts::TagbogenPunkt(5, 0.0), 0xFFFFFFFF, kGoldenrod, 10, "day-arc dot"},
+      {grid, charts::DayArcDotCentre(5, 0.0), 0xFFFFFFFF, kGoldenrod, 10, "day-arc dot"},
   };
   for (const auto& row : rows) {
     const DiscLook look = LookOfDisc(row.image, row.centre, row.background, row.colour);
@@ -225,10 +224,10 @@ TEST(MarkerLookTest, StampedDiscsAreTheFilledDiscs) {
   const struct {
     int half;
     QRgb colour;
-  } discs[] = {{charts::kHimmelsPunktRadius, kGoldenrod},
-               {charts::kHimmelsPunktRadius, kSilver},
-               {charts::kMondalterRadius, kYellow},
-               {scheibe::kEarthRadius, kDarkBlue}};
+  } discs[] = {{charts::kSkyDialDotRadius, kGoldenrod},
+               {charts::kSkyDialDotRadius, kSilver},
+               {charts::kMoonAgeDotRadius, kYellow},
+               {sky::kEarthRadius, kDarkBlue}};
   for (const auto& disc : discs) {
     for (int y = -disc.half; y < 64 + disc.half; y += 3) {
       for (int x = -disc.half; x < 64 + disc.half; x += 2) {
@@ -289,7 +288,8 @@ TEST(MarkerLookTest, StampsOnlyWhereTheyGiveTheSamePixels) {
       {
         QPainter p(&stamped);
         p.setRenderHint(QPainter::Antialiasing);
-        touched = charts::Stempeln(p, QString::fromLatin1(name), QRect(at, QSize(12, 12)), shape);
+        touched =
+            charts::PaintStamped(p, QString::fromLatin1(name), QRect(at, QSize(12, 12)), shape);
       }
       {
         QPainter p(&painted);
@@ -319,16 +319,16 @@ TEST(MarkerLookTest, ChartsReportWhereTheyPainted) {
   };
   std::int32_t x = 0, y = 0;
   for (double hours : {0.0, 5.9, 12.3, 18.0, 23.99}) {
-    QImage dial(scheibe::kSize, scheibe::kSize, QImage::Format_RGB32);
+    QImage dial(sky::kSize, sky::kSize, QImage::Format_RGB32);
     dial.fill(0xFF808080);
     const QImage before = dial.copy();
-    const auto rects = charts::ZeichneHimmelsscheibe(dial, hours, 24.0 - hours, x, y);
+    const auto rects = charts::DrawSkyDial(dial, hours, 24.0 - hours, x, y);
     EXPECT_EQ(outside(before, dial, rects), 0) << "sky dial, " << hours << " h";
   }
   QImage ring(geometry::mondring::kSize, geometry::mondring::kSize, QImage::Format_RGB32);
   ring.fill(Qt::black);
   const QImage ringBefore = ring.copy();
-  const QRect marked = charts::ZeichneMondalter(ring, 11.25, x, y);
+  const QRect marked = charts::DrawMoonAgeMarker(ring, 11.25, x, y);
   EXPECT_EQ(outside(ringBefore, ring, {marked}), 0) << "moon-phase ring";
   QImage grid(arc::kWidth, arc::kHeight, QImage::Format_RGB32);
   grid.fill(Qt::white);
@@ -337,8 +337,7 @@ TEST(MarkerLookTest, ChartsReportWhereTheyPainted) {
     altitudes[k] = -60.0 + 5.0 * static_cast<double>(k);
   const QImage gridBefore = grid.copy();
   EXPECT_EQ(
-      outside(gridBefore, grid, charts::ZeichneTagbogen(grid, charts::TagbogenPunkte(altitudes))),
-      0)
+      outside(gridBefore, grid, charts::DrawDayArc(grid, charts::DayArcDotCentres(altitudes))), 0)
       << "day arc";
 }
 
@@ -355,7 +354,7 @@ TEST_P(MondalterTest, MarkerCentre) {
   QImage ring(geometry::mondring::kSize, geometry::mondring::kSize, QImage::Format_ARGB32);
   ring.fill(Qt::black);
   std::int32_t markX = 0, markY = 0;
-  charts::ZeichneMondalter(ring, c.age, markX, markY);
+  charts::DrawMoonAgeMarker(ring, c.age, markX, markY);
   EXPECT_EQ(QPoint(markX, markY), c.centre) << c.why;
   EXPECT_EQ(ring.pixel(c.centre), kYellow) << c.why;
   EXPECT_EQ(ring.pixel(c.centre + QPoint(8, 0)), kYellow) << c.why << ": diameter 20";
@@ -376,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
 // hour's column is goldenrod.
 std::vector<int> TagbogenRows(observation::Beobachtung& b) {
   QImage grid = Blank(arc::kWidth, arc::kHeight);
-  charts::ZeichneTagbogen(grid, charts::TagbogenPunkte(observation::ComputeDayArc(b)));
+  charts::DrawDayArc(grid, charts::DayArcDotCentres(observation::ComputeDayArc(b)));
   std::vector<int> rows;
   for (int dot = 0; dot < observation::kDayArcHours; ++dot) {
     const int x = arc::kFirstColumn + arc::kColumnStep * dot;
@@ -404,7 +403,7 @@ TEST(TagbogenTest, LeipzigAtTheMarchEquinox) {
                                   176, 168, 161, 157, 156, 157, 162, 169, 177,
                                   186, 195, 204, 213, 221, 228, 232, 233, 231};
   EXPECT_EQ(TagbogenRows(b), expected);
-  EXPECT_EQ(charts::TagbogenPunkt(13, 38.8456), QPoint(485, 156)) << "the highest dot";
+  EXPECT_EQ(charts::DayArcDotCentre(13, 38.8456), QPoint(485, 156)) << "the highest dot";
 }
 
 TEST(TagbogenTest, BeforeAnyCalculation) {
@@ -415,27 +414,27 @@ TEST(TagbogenTest, BeforeAnyCalculation) {
   EXPECT_EQ(TagbogenRows(b), expected);
 }
 
-TEST(UrbildTest, CopiesOnlyTheFirstTimeAndIsIndependent) {
+TEST(PristineTest, CopiesOnlyTheFirstTimeAndIsIndependent) {
   QImage chart = Blank(4, 4);
   QImage pristine;
   bool saved = false;
-  charts::SichereUrbild(chart, pristine, saved);
+  charts::SavePristine(chart, pristine, saved);
   EXPECT_TRUE(saved);
   ASSERT_EQ(pristine.size(), QSize(4, 4));
   chart.setPixel(1, 1, kYellow);
   EXPECT_EQ(pristine.pixel(1, 1), 0xFFFFFFFF) << "painting on the chart leaves the copy";
-  charts::SichereUrbild(chart, pristine, saved);
+  charts::SavePristine(chart, pristine, saved);
   EXPECT_EQ(pristine.pixel(1, 1), 0xFFFFFFFF) << "no second copy";
 }
 
 // The markers of a chart: found within their disc plus 2 picture pixels or
 // the given minimum reach, the last painted first; groups counted per
 // calculation until the chart is restored.
-TEST(MarkerlisteTest, FindsTheLastPaintedMarkerWithinReach) {
-  charts::Markerliste liste;
-  liste.NeueGruppe(Worte({"erster", "zweiter"}, QString()));
-  liste.Hinzufuegen(QPoint(100, 100), 5);
-  liste.Hinzufuegen(QPoint(104, 100), 5);
+TEST(MarkerListTest, FindsTheLastPaintedMarkerWithinReach) {
+  charts::MarkerList list;
+  list.StartGroup(Texts({"erster", "zweiter"}, QString()));
+  list.Add(QPoint(100, 100), 5);
+  list.Add(QPoint(104, 100), 5);
   struct Row {
     QPointF at;
     double minimum;
@@ -452,37 +451,37 @@ TEST(MarkerlisteTest, FindsTheLastPaintedMarkerWithinReach) {
       {{100, 115}, 12.0, nullptr, "15 px: beyond the minimum reach too"},
   };
   for (const Row& row : rows) {
-    const charts::Markierung* m = liste.An(row.at, row.minimum);
+    const charts::Marker* m = list.MarkerAt(row.at, row.minimum);
     if (row.found == nullptr) {
       EXPECT_EQ(m, nullptr) << row.why;
     } else {
       ASSERT_NE(m, nullptr) << row.why;
-      EXPECT_EQ(liste.Text(*m), QString::fromUtf8(row.found)) << row.why;
+      EXPECT_EQ(list.LineOf(*m), QString::fromUtf8(row.found)) << row.why;
     }
   }
 }
 
-TEST(MarkerlisteTest, DescribesTheLatestGroupAndCountsTheEarlierOnes) {
-  charts::Markerliste liste;
+TEST(MarkerListTest, DescribesTheLatestGroupAndCountsTheEarlierOnes) {
+  charts::MarkerList list;
   const QString one = QStringLiteral("ein früheres Paar");
   const QString many = QStringLiteral("%1 frühere Paare");
-  EXPECT_EQ(liste.Beschreibung(one, many), QStringLiteral("Keine Markierungen."));
-  EXPECT_EQ(liste.FruehereGruppen(), 0) << "nothing painted yet";
+  EXPECT_EQ(list.Description(one, many), QStringLiteral("Keine Markierungen."));
+  EXPECT_EQ(list.EarlierGroupCount(), 0) << "nothing painted yet";
   for (const char* city : {"Paris", "Berlin", "Leipzig"}) {
-    liste.NeueGruppe(Worte({"Sonne", "Mond"}, QString::fromUtf8(city)));
-    liste.Hinzufuegen(QPoint(1, 1), 5);
-    liste.Hinzufuegen(QPoint(2, 2), 5);
+    list.StartGroup(Texts({"Sonne", "Mond"}, QString::fromUtf8(city)));
+    list.Add(QPoint(1, 1), 5);
+    list.Add(QPoint(2, 2), 5);
   }
-  EXPECT_EQ(liste.Beschreibung(one, many),
+  EXPECT_EQ(list.Description(one, many),
             QStringLiteral("Sonne; Mond (Leipzig). Dazu 2 frühere Paare."));
-  EXPECT_EQ(liste.FruehereGruppen(), 2);
-  liste.NeueGruppe({});  // a group with nothing painted does not count
-  EXPECT_EQ(liste.FruehereGruppen(), 2);
-  liste.Leeren();
-  EXPECT_TRUE(liste.Leer());
-  liste.NeueGruppe(Worte({"Sonne"}, QStringLiteral("Rostock")));
-  liste.Hinzufuegen(QPoint(1, 1), 5);
-  EXPECT_EQ(liste.Beschreibung(one, many), QStringLiteral("Sonne (Rostock)."));
+  EXPECT_EQ(list.EarlierGroupCount(), 2);
+  list.StartGroup({});  // a group with nothing painted does not count
+  EXPECT_EQ(list.EarlierGroupCount(), 2);
+  list.Clear();
+  EXPECT_TRUE(list.IsEmpty());
+  list.StartGroup(Texts({"Sonne"}, QStringLiteral("Rostock")));
+  list.Add(QPoint(1, 1), 5);
+  EXPECT_EQ(list.Description(one, many), QStringLiteral("Sonne (Rostock)."));
 }
 
 // A calculation repeated paints every marker where the last one was: the
@@ -490,57 +489,57 @@ TEST(MarkerlisteTest, DescribesTheLatestGroupAndCountsTheEarlierOnes) {
 // than one calculation's markers, while the earlier calculations are still
 // counted and the latest answers the pointer. Markers of one group that
 // fall on one another are both kept.
-TEST(MarkerlisteTest, RepeatedCalculationsKeepOneSetOfMarkers) {
-  charts::Markerliste liste;
+TEST(MarkerListTest, RepeatedCalculationsKeepOneSetOfMarkers) {
+  charts::MarkerList list;
   for (int round = 0; round < 1000; ++round) {
     const QString source = QString::number(round);
-    liste.NeueGruppe(Worte({"Sonne", "Mond", "Mond"}, source));
-    liste.Hinzufuegen(QPoint(10, 10), 5);
-    liste.Hinzufuegen(QPoint(40, 10), 5);
-    liste.Hinzufuegen(QPoint(40, 10), 5);
+    list.StartGroup(Texts({"Sonne", "Mond", "Mond"}, source));
+    list.Add(QPoint(10, 10), 5);
+    list.Add(QPoint(40, 10), 5);
+    list.Add(QPoint(40, 10), 5);
   }
-  EXPECT_LE(liste.Markierungen(), 6u);
-  EXPECT_LE(liste.Gruppen(), 2u);
-  EXPECT_EQ(liste.FruehereGruppen(), 999);
-  const charts::Markierung* sonne = liste.An(QPointF(10, 10), 0);
+  EXPECT_LE(list.MarkerCount(), 6u);
+  EXPECT_LE(list.GroupCount(), 2u);
+  EXPECT_EQ(list.EarlierGroupCount(), 999);
+  const charts::Marker* sonne = list.MarkerAt(QPointF(10, 10), 0);
   ASSERT_NE(sonne, nullptr);
-  EXPECT_EQ(liste.Tooltip(*sonne), QStringLiteral("Sonne\n999"));
-  EXPECT_EQ(liste.Beschreibung(QStringLiteral("eine"), QStringLiteral("%1 frühere")),
+  EXPECT_EQ(list.Tooltip(*sonne), QStringLiteral("Sonne\n999"));
+  EXPECT_EQ(list.Description(QStringLiteral("eine"), QStringLiteral("%1 frühere")),
             QStringLiteral("Sonne; Mond; Mond (999). Dazu 999 frühere."));
 
   // Markers that differ are all kept, each with its own group's words.
-  liste.NeueGruppe(Worte({"Sonne"}, QStringLiteral("neu")));
-  liste.Hinzufuegen(QPoint(20, 30), 5);
-  const charts::Markierung* alt = liste.An(QPointF(10, 10), 0);
+  list.StartGroup(Texts({"Sonne"}, QStringLiteral("neu")));
+  list.Add(QPoint(20, 30), 5);
+  const charts::Marker* alt = list.MarkerAt(QPointF(10, 10), 0);
   ASSERT_NE(alt, nullptr);
-  EXPECT_EQ(liste.Tooltip(*alt), QStringLiteral("Sonne\n999"));
-  EXPECT_EQ(liste.Tooltip(*liste.An(QPointF(20, 30), 0)), QStringLiteral("Sonne\nneu"));
+  EXPECT_EQ(list.Tooltip(*alt), QStringLiteral("Sonne\n999"));
+  EXPECT_EQ(list.Tooltip(*list.MarkerAt(QPointF(20, 30), 0)), QStringLiteral("Sonne\nneu"));
 }
 
 // Paints one group: its markers' lines are its name and their number ("B1"),
 // its calculation is its name.
-void Male(charts::Markerliste& liste, const char* name, const std::vector<QPoint>& punkte) {
-  QString gruppe = QString::fromUtf8(name);
-  liste.NeueGruppe({.zeile = [gruppe](int n) { return gruppe + QString::number(n); },
-                    .source = [gruppe] { return gruppe; }});
-  for (const QPoint& p : punkte) liste.Hinzufuegen(p, 5);
+void Paint(charts::MarkerList& list, const char* name, const std::vector<QPoint>& points) {
+  QString group = QString::fromUtf8(name);
+  list.StartGroup({.line = [group](int n) { return group + QString::number(n); },
+                   .source = [group] { return group; }});
+  for (const QPoint& p : points) list.Add(p, 5);
 }
 
-QString TooltipAn(const charts::Markerliste& liste, QPoint punkt) {
-  const charts::Markierung* m = liste.An(QPointF(punkt), 0);
-  return m == nullptr ? QStringLiteral("(keiner)") : liste.Tooltip(*m);
+QString TooltipAt(const charts::MarkerList& list, QPoint point) {
+  const charts::Marker* m = list.MarkerAt(QPointF(point), 0);
+  return m == nullptr ? QStringLiteral("(keiner)") : list.Tooltip(*m);
 }
 
 // Forgetting: a marker forgets one marker of the group painted just before
 // its own, and only one that it covers exactly; the list is compacted once
-// the forgotten are as many as the kept. Markierungen() counts what the list
+// the forgotten are as many as the kept. MarkerCount() counts what the list
 // holds, forgotten markers included until a compaction drops them.
-TEST(MarkerlisteTest, ForgetsOneCoveredMarkerOfThePreviousGroupOnly) {
+TEST(MarkerListTest, ForgetsOneCoveredMarkerOfThePreviousGroupOnly) {
   const QPoint p(10, 10), q(40, 10), r(70, 10), s(100, 10);
   struct Row {
     const char* why;
-    std::vector<std::pair<const char*, std::vector<QPoint>>> gruppen;
-    std::size_t markierungen, gruppenGehalten;
+    std::vector<std::pair<const char*, std::vector<QPoint>>> groups;
+    std::size_t markers, groupsKept;
   } rows[] = {
       {"one for one: B's p forgets one of A's two, so one of three is forgotten",
        {{"A", {p, p}}, {"B", {p}}},
@@ -560,45 +559,45 @@ TEST(MarkerlisteTest, ForgetsOneCoveredMarkerOfThePreviousGroupOnly) {
        2},
   };
   for (const Row& row : rows) {
-    charts::Markerliste liste;
-    for (const auto& [name, punkte] : row.gruppen) Male(liste, name, punkte);
-    EXPECT_EQ(liste.Markierungen(), row.markierungen) << row.why;
-    EXPECT_EQ(liste.Gruppen(), row.gruppenGehalten) << row.why;
+    charts::MarkerList list;
+    for (const auto& [name, points] : row.groups) Paint(list, name, points);
+    EXPECT_EQ(list.MarkerCount(), row.markers) << row.why;
+    EXPECT_EQ(list.GroupCount(), row.groupsKept) << row.why;
   }
 }
 
 // A group some of whose markers are covered keeps the words of the rest
 // through a compaction, and an emptied list starts afresh.
-TEST(MarkerlisteTest, PartlyCoveredGroupsKeepTheirWords) {
+TEST(MarkerListTest, PartlyCoveredGroupsKeepTheirWords) {
   const QPoint p(10, 10), q(40, 10), x(70, 40);
-  charts::Markerliste liste;
-  Male(liste, "A", {q, p});
-  Male(liste, "B", {p});
-  EXPECT_EQ(liste.Markierungen(), 3u) << "one forgotten of three: not yet compacted";
-  Male(liste, "C", {p});
-  EXPECT_EQ(liste.Markierungen(), 2u) << "compacted: A's q and C's p";
-  EXPECT_EQ(liste.Gruppen(), 2u) << "B has no marker left";
-  EXPECT_EQ(liste.FruehereGruppen(), 2) << "B is still counted as shown";
-  EXPECT_EQ(TooltipAn(liste, q), QStringLiteral("A0\nA"));
-  EXPECT_EQ(TooltipAn(liste, p), QStringLiteral("C0\nC"));
+  charts::MarkerList list;
+  Paint(list, "A", {q, p});
+  Paint(list, "B", {p});
+  EXPECT_EQ(list.MarkerCount(), 3u) << "one forgotten of three: not yet compacted";
+  Paint(list, "C", {p});
+  EXPECT_EQ(list.MarkerCount(), 2u) << "compacted: A's q and C's p";
+  EXPECT_EQ(list.GroupCount(), 2u) << "B has no marker left";
+  EXPECT_EQ(list.EarlierGroupCount(), 2) << "B is still counted as shown";
+  EXPECT_EQ(TooltipAt(list, q), QStringLiteral("A0\nA"));
+  EXPECT_EQ(TooltipAt(list, p), QStringLiteral("C0\nC"));
 
-  liste.NeueGruppe({});
-  Male(liste, "D", {x});
-  EXPECT_EQ(TooltipAn(liste, x), QStringLiteral("D0\nD")) << "the empty group gave way to D";
-  EXPECT_EQ(TooltipAn(liste, q), QStringLiteral("A0\nA"));
+  list.StartGroup({});
+  Paint(list, "D", {x});
+  EXPECT_EQ(TooltipAt(list, x), QStringLiteral("D0\nD")) << "the empty group gave way to D";
+  EXPECT_EQ(TooltipAt(list, q), QStringLiteral("A0\nA"));
 
   // Emptied while a marker is forgotten: nothing of it reaches the next one.
-  liste.Leeren();
-  Male(liste, "E", {p, q});
-  Male(liste, "G", {p});
-  liste.Leeren();
-  EXPECT_EQ(liste.Markierungen(), 0u);
-  EXPECT_EQ(liste.Gruppen(), 0u);
-  EXPECT_EQ(liste.FruehereGruppen(), 0);
-  Male(liste, "F", {p, x});
-  EXPECT_EQ(TooltipAn(liste, p), QStringLiteral("F0\nF"));
-  EXPECT_EQ(TooltipAn(liste, x), QStringLiteral("F1\nF"));
-  EXPECT_EQ(liste.Markierungen(), 2u);
+  list.Clear();
+  Paint(list, "E", {p, q});
+  Paint(list, "G", {p});
+  list.Clear();
+  EXPECT_EQ(list.MarkerCount(), 0u);
+  EXPECT_EQ(list.GroupCount(), 0u);
+  EXPECT_EQ(list.EarlierGroupCount(), 0);
+  Paint(list, "F", {p, x});
+  EXPECT_EQ(TooltipAt(list, p), QStringLiteral("F0\nF"));
+  EXPECT_EQ(TooltipAt(list, x), QStringLiteral("F1\nF"));
+  EXPECT_EQ(list.MarkerCount(), 2u);
 }
 
 }  // namespace

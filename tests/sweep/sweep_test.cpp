@@ -129,9 +129,9 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
   if (b.RaMond < 0.0 || b.RaMond >= kHoursPerDay) return fail("moon RA out of [0, 24)");
   if (std::abs(sunAltitude) > 90.0 || std::abs(b.LetzteHoehe) > 90.0) return fail("altitude");
   if (b.Mondalter < 0.0 || b.Mondalter > kSynodicMonth) return fail("moon age out of range");
-  if (!Inside(kDial, charts::SonnenPunkt(b.RaSonne), kMarkerHalf)) return fail("sun dot");
-  if (!Inside(kDial, charts::MondPunkt(b.RaMond), kMarkerHalf)) return fail("moon dot");
-  if (!Inside(kRing, charts::MondalterPunkt(b.Mondalter), kMoonMarkerHalf)) {
+  if (!Inside(kDial, charts::SunDotCentre(b.RaSonne), kMarkerHalf)) return fail("sun dot");
+  if (!Inside(kDial, charts::MoonDotCentre(b.RaMond), kMarkerHalf)) return fail("moon dot");
+  if (!Inside(kRing, charts::MoonAgeDotCentre(b.Mondalter), kMoonMarkerHalf)) {
     return fail("moon-age marker");
   }
   // The markers name the captured moment, read back from the MJD, except for
@@ -146,7 +146,7 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
     return fail("marker text '" + CalculationSource(b) + "'");
   }
   if (withDayArc) {
-    for (const QPoint& centre : charts::TagbogenPunkte(observation::ComputeDayArc(b))) {
+    for (const QPoint& centre : charts::DayArcDotCentres(observation::ComputeDayArc(b))) {
       if (!Inside(kGrid, centre, kDayArcMarkerHalf)) return fail("day-arc dot");
     }
     if (!std::isfinite(b.LST) || b.LST < 0.0 || b.LST > kHoursPerDay) return fail("day-arc LST");
