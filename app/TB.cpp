@@ -121,14 +121,14 @@ void THeaderFooterwithNavigation::loadPictures() {
 void THeaderFooterwithNavigation::bindCharts() {
   // How each chart counts the calculations still shown before the latest;
   // the moon-phase ring shows one marker only.
-  Himmelsscheibe_ = {.view = ui->Image1,
-                     .earlierSingular = QStringLiteral("ein früheres Paar"),
-                     .earlierPlural = QStringLiteral("%1 frühere Paare")};
-  Tagbogen_ = {.view = ui->Imagetb1,
-               .earlierSingular = QStringLiteral("eine frühere Kurve"),
-               .earlierPlural = QStringLiteral("%1 frühere Kurven")};
-  Mondring_ = {.view = ui->MoonImg};
-  for (Diagramm* diagramm : {&Himmelsscheibe_, &Tagbogen_, &Mondring_}) {
+  skyDial_ = {.view = ui->Image1,
+              .earlierSingular = QStringLiteral("ein früheres Paar"),
+              .earlierPlural = QStringLiteral("%1 frühere Paare")};
+  dayArc_ = {.view = ui->Imagetb1,
+             .earlierSingular = QStringLiteral("eine frühere Kurve"),
+             .earlierPlural = QStringLiteral("%1 frühere Kurven")};
+  moonRing_ = {.view = ui->MoonImg};
+  for (Diagramm* diagramm : {&skyDial_, &dayArc_, &moonRing_}) {
     diagramm->allgemein = diagramm->view->toolTip();
     diagramm->view->setToolTipLookup([diagramm](QPointF point, double bildProSchirm) {
       const charts::Marker* m = diagramm->marker.MarkerAt(point, kMarkerReach * bildProSchirm);
@@ -249,7 +249,7 @@ void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*
   });
 
   using observation::SkyDialTexts;
-  charts::MarkerList& marker = Himmelsscheibe_.marker;
+  charts::MarkerList& marker = skyDial_.marker;
   marker.StartGroup(WorteAus<SkyDialTexts>(
       [b = Beobachtung_, Ras, Ram, trenner = decimalSeparator()] {
         return observation::SkyDialMarkerTexts(b, Ras, Ram, trenner);
@@ -258,7 +258,7 @@ void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*
       [](const SkyDialTexts& t) { return t.source; }));
   marker.Add(charts::SunDotCentre(Ras), charts::kSkyDialDotRadius);
   marker.Add(charts::MoonDotCentre(Ram), charts::kSkyDialDotRadius);
-  Himmelsscheibe_.view->descriptionChanged();
+  skyDial_.view->descriptionChanged();
 }
 
 // Restores the unmarked ring from Moon2Img and marks the moon's age on it.
@@ -270,7 +270,7 @@ void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
         charts::DrawMoonAgeMarker(ring, age, Beobachtung_.MarkX, Beobachtung_.MarkY)};
   });
 
-  charts::MarkerList& marker = Mondring_.marker;
+  charts::MarkerList& marker = moonRing_.marker;
   marker.Clear();
   marker.StartGroup(WorteAus<std::string>(
       [b = Beobachtung_, age, trenner = decimalSeparator()] {
@@ -279,15 +279,15 @@ void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
       [](const std::string& t, int) { return t; },
       [](const std::string&) { return std::string(); }));
   marker.Add(charts::MoonAgeDotCentre(age), charts::kMoonAgeDotRadius);
-  Mondring_.view->descriptionChanged();
+  moonRing_.view->descriptionChanged();
 }
 
 void THeaderFooterwithNavigation::KSneuBtnClick() {
   app::RunGuarded(this, [this] {
     if (Beobachtung_.TkGesichert) {
       ui->Image1->restoreBitmap(Bitmap);
-      Himmelsscheibe_.marker.Clear();
-      Himmelsscheibe_.view->descriptionChanged();
+      skyDial_.marker.Clear();
+      skyDial_.view->descriptionChanged();
     }
   });
 }
@@ -296,8 +296,8 @@ void THeaderFooterwithNavigation::KsneuClick() {
   app::RunGuarded(this, [this] {
     if (Beobachtung_.TbGesichert) {
       ui->Imagetb1->restoreBitmap(Bitmap1);
-      Tagbogen_.marker.Clear();
-      Tagbogen_.view->descriptionChanged();
+      dayArc_.marker.Clear();
+      dayArc_.view->descriptionChanged();
     }
   });
 }
@@ -311,7 +311,7 @@ void THeaderFooterwithNavigation::TbsonneClick() {
     ui->Imagetb1->paintBitmap([&](QImage& grid) { return charts::DrawDayArc(grid, points); });
 
     using observation::DayArcTexts;
-    charts::MarkerList& marker = Tagbogen_.marker;
+    charts::MarkerList& marker = dayArc_.marker;
     marker.StartGroup(WorteAus<DayArcTexts>(
         [b = Beobachtung_, altitudes, trenner = decimalSeparator()] {
           return observation::DayArcMarkerTexts(b, altitudes, trenner);
@@ -321,7 +321,7 @@ void THeaderFooterwithNavigation::TbsonneClick() {
     for (const QPoint& point : points) {
       marker.Add(point, charts::kDayArcDotRadius);
     }
-    Tagbogen_.view->descriptionChanged();
+    dayArc_.view->descriptionChanged();
   });
 }
 

@@ -95,11 +95,11 @@ class THeaderFooterwithNavigation : public QWidget {
 
   std::unique_ptr<Ui::THeaderFooterwithNavigation> ui;
   observation::Beobachtung Beobachtung_;
-  QImage Bitmap;             // pristine sky dial
-  QImage Bitmap1;            // pristine day-arc grid
-  Diagramm Himmelsscheibe_;  // sky dial, Image1
-  Diagramm Tagbogen_;        // day-arc grid, Imagetb1
-  Diagramm Mondring_;        // moon-phase ring, MoonImg
+  QImage Bitmap;       // pristine sky dial
+  QImage Bitmap1;      // pristine day-arc grid
+  Diagramm skyDial_;   // sky dial, Image1
+  Diagramm dayArc_;    // day-arc grid, Imagetb1
+  Diagramm moonRing_;  // moon-phase ring, MoonImg
   std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
   app::WindowLook* look_ = nullptr;            // the window's colours in the desktop's scheme
   std::unique_ptr<app::LayoutScaler> scaler_;  // the layout scaled down in a smaller window

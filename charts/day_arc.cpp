@@ -9,7 +9,7 @@ namespace charts {
 
 namespace {
 
-namespace geo = geometry::tagbogen;
+namespace geo = geometry::day_arc;
 
 constexpr double kZeroRow = geo::kZeroRow;  // as a double, for the altitude's row
 

@@ -14,7 +14,7 @@
 namespace charts {
 
 // Radius of a day-arc dot, picture pixels.
-inline constexpr int kDayArcDotRadius = geometry::tagbogen::kDotRadius;
+inline constexpr int kDayArcDotRadius = geometry::day_arc::kDotRadius;
 
 // Centre of a day-arc dot: a column per hour from the altitude axis, a row
 // per degree upward from the time axis, the row cut toward zero.

@@ -9,7 +9,7 @@ namespace charts {
 
 namespace {
 
-namespace geo = geometry::mondring;
+namespace geo = geometry::moon_ring;
 
 constexpr double kCentre = geo::kCentre;  // x and y, as a double for the angle's point
 

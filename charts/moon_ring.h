@@ -12,7 +12,7 @@
 namespace charts {
 
 // Radius of the moon-age marker, picture pixels.
-inline constexpr int kMoonAgeDotRadius = geometry::mondring::kMarkerDotRadius;
+inline constexpr int kMoonAgeDotRadius = geometry::moon_ring::kMarkerDotRadius;
 
 // Centre of the moon-age marker: on the circle through the phase pictures,
 // counter-clockwise from the new moon at the right, a full turn in 30 days of

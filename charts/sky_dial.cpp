@@ -11,7 +11,7 @@ namespace charts {
 
 namespace {
 
-namespace geo = geometry::himmelsscheibe;
+namespace geo = geometry::sky_dial;
 
 constexpr double kCentre = geo::kCentre;  // x and y, as a double for the angle's point
 

@@ -13,7 +13,7 @@
 namespace charts {
 
 // Radius of the sun's and the moon's dot, picture pixels.
-inline constexpr int kSkyDialDotRadius = geometry::himmelsscheibe::kDotRadius;
+inline constexpr int kSkyDialDotRadius = geometry::sky_dial::kDotRadius;
 
 // Centre of the sun's dot for a right ascension, on the circle through the
 // sun symbols: 0 h at the top, hours counter-clockwise, each coordinate cut

@@ -26,7 +26,7 @@ struct Disc {
 
 // The sky dial TK: rings of hours, constellations and zodiac signs around an
 // empty centre, on which the earth, the sun and the moon are marked.
-namespace himmelsscheibe {
+namespace sky_dial {
 
 inline constexpr int kSize = 428;    // width and height
 inline constexpr int kCentre = 212;  // of every circle, x and y
@@ -75,11 +75,11 @@ inline constexpr int kLabelTop = 230;
 inline constexpr int kLabelRight = 257;
 inline constexpr int kLabelBottom = 250;
 
-}  // namespace himmelsscheibe
+}  // namespace sky_dial
 
 // The moon-phase ring Mondphasen: eight moon pictures around the earth, on
 // which the moon's age is marked.
-namespace mondring {
+namespace moon_ring {
 
 inline constexpr int kSize = 400;    // width and height
 inline constexpr int kCentre = 200;  // of the ring of phases, x and y
@@ -118,11 +118,11 @@ inline constexpr double kDegreesPerDay = 360.0 / kDaysPerTurn;
 // Radians per day of age with the program's cut degree: 0.20943951024000002.
 inline constexpr double kRadiansPerDay = kDegreesPerDay * ephemeris::constants::kDegree;
 
-}  // namespace mondring
+}  // namespace moon_ring
 
 // The day-arc grid Tagbogen_D: graph paper with a time axis and an altitude
 // axis, on which the sun's altitude is plotted hour by hour.
-namespace tagbogen {
+namespace day_arc {
 
 inline constexpr int kWidth = 1000;
 inline constexpr int kHeight = 400;
@@ -163,6 +163,6 @@ inline constexpr int kLimitDegrees = 90;
 inline constexpr int kLimitLineLeft = 26;
 inline constexpr int kLimitLineRight = 968;
 
-}  // namespace tagbogen
+}  // namespace day_arc
 
 }  // namespace geometry

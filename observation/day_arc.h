@@ -10,7 +10,7 @@
 namespace observation {
 
 // Hours of the day arc, one for each hour column of the day-arc grid.
-inline constexpr int kDayArcHours = geometry::tagbogen::kHours;
+inline constexpr int kDayArcHours = geometry::day_arc::kHours;
 
 // The sun's altitude at hour k after 0 h of the curve's date, degrees.
 using DayArcAltitudes = std::array<double, kDayArcHours>;

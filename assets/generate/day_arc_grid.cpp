@@ -14,7 +14,7 @@ namespace pictures {
 
 namespace {
 
-namespace grid = geometry::tagbogen;
+namespace grid = geometry::day_arc;
 
 const QColor kMargin(237, 237, 240);
 const QColor kPaper(246, 248, 180);

@@ -7,7 +7,7 @@
 
 namespace pictures {
 
-// The grid, in the size and to the scale of geometry::tagbogen: hour k after
+// The grid, in the size and to the scale of geometry::day_arc: hour k after
 // 0 h in column kFirstColumn + kColumnStep·k, altitude a in row kZeroRow − a.
 // These are painter coordinates, where the plotted dots have their centres,
 // so each line of the scale is 2 px wide with the coordinate between its two

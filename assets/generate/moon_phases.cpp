@@ -13,7 +13,7 @@ namespace pictures {
 
 namespace {
 
-namespace ring = geometry::mondring;
+namespace ring = geometry::moon_ring;
 
 const QColor kSpace(0, 0, 0);
 

@@ -6,7 +6,7 @@
 
 namespace pictures {
 
-// The ring of geometry::mondring. The phases advance counter-clockwise from
+// The ring of geometry::moon_ring. The phases advance counter-clockwise from
 // the new moon at the right, 45° per eighth of the lunation, and the point on
 // the moon-age marker's circle in the direction of each phase lies on its disc.
 QImage DrawMoonPhaseRing();

@@ -17,7 +17,7 @@ namespace pictures {
 
 namespace {
 
-namespace dial = geometry::himmelsscheibe;
+namespace dial = geometry::sky_dial;
 
 // Code that draws on the dial or samples it may count the dial's centre in
 // painter coordinates (pixel corners at whole numbers) or as a pixel index

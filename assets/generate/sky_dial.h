@@ -6,7 +6,7 @@
 
 namespace pictures {
 
-// The dial of geometry::himmelsscheibe, black line drawing on white, all
+// The dial of geometry::sky_dial, black line drawing on white, all
 // circles about its centre to within a quarter pixel. Hour H of right
 // ascension lies at the screen angle 90° + 15°·H, counted counter-clockwise
 // from the right.

@@ -30,7 +30,7 @@ namespace {
 
 constexpr unsigned kSeed = 20261215;
 constexpr int kSteps = 3000;
-constexpr int kMarkerHalf = geometry::mondring::kMarkerDotRadius;
+constexpr int kMarkerHalf = geometry::moon_ring::kMarkerDotRadius;
 
 // Patterns of every read-out once a calculation has run.
 struct ReadOut {

@@ -380,16 +380,16 @@ void TBTest::twoCalculationsGiveTheSameTexts() {
 }
 
 namespace {
-namespace dial = geometry::himmelsscheibe;
-namespace mondring = geometry::mondring;
-namespace tagbogen = geometry::tagbogen;
+namespace dial = geometry::sky_dial;
+namespace moon_ring = geometry::moon_ring;
+namespace day_arc = geometry::day_arc;
 }  // namespace
 
 void TBTest::picturesAreLoadedAtTheirSizes() {
   QCOMPARE(bitmap("Image1").size(), QSize(dial::kSize, dial::kSize));
-  QCOMPARE(bitmap("MoonImg").size(), QSize(mondring::kSize, mondring::kSize));
-  QCOMPARE(bitmap("Moon2Img").size(), QSize(mondring::kSize, mondring::kSize));
-  QCOMPARE(bitmap("Imagetb1").size(), QSize(tagbogen::kWidth, tagbogen::kHeight));
+  QCOMPARE(bitmap("MoonImg").size(), QSize(moon_ring::kSize, moon_ring::kSize));
+  QCOMPARE(bitmap("Moon2Img").size(), QSize(moon_ring::kSize, moon_ring::kSize));
+  QCOMPARE(bitmap("Imagetb1").size(), QSize(day_arc::kWidth, day_arc::kHeight));
   QCOMPARE(bitmap("MoonImg"), bitmap("Moon2Img"));
 }
 
@@ -487,8 +487,8 @@ void TBTest::dayArcPlotsTheCapturedDay() {
   const QImage pristine = bitmap("Imagetb1");
   click("Tbsonne");
   QCOMPARE(control<QLabel>("OrtswahlBtn")->text(), QString());
-  const int lastColumn = tagbogen::kFirstColumn + tagbogen::kColumnStep * (tagbogen::kHours - 1);
-  QCOMPARE(bitmap("Imagetb1").pixel(tagbogen::kFirstColumn, 235), 0xFFDAA520u);
+  const int lastColumn = day_arc::kFirstColumn + day_arc::kColumnStep * (day_arc::kHours - 1);
+  QCOMPARE(bitmap("Imagetb1").pixel(day_arc::kFirstColumn, 235), 0xFFDAA520u);
   QCOMPARE(bitmap("Imagetb1").pixel(lastColumn, 258), 0xFFDAA520u);
   QCOMPARE(form->bitmap1(), pristine);
   click("Ksneu");
@@ -500,9 +500,9 @@ void TBTest::dayArcPlotsTheCapturedDay() {
   const QImage grid = bitmap("Imagetb1");
   const int rows[] = {232, 233, 232, 227, 221, 212, 203, 194, 185, 176, 168, 161, 157, 156,
                       157, 162, 169, 177, 186, 195, 204, 213, 221, 228, 232, 233, 231};
-  static_assert(std::size(rows) == tagbogen::kHours);
-  for (int dot = 0; dot < tagbogen::kHours; ++dot) {
-    const int x = tagbogen::kFirstColumn + tagbogen::kColumnStep * dot;
+  static_assert(std::size(rows) == day_arc::kHours);
+  for (int dot = 0; dot < day_arc::kHours; ++dot) {
+    const int x = day_arc::kFirstColumn + day_arc::kColumnStep * dot;
     QCOMPARE(grid.pixel(x, rows[dot]), 0xFFDAA520u);
     QCOMPARE(grid.pixel(x, rows[dot] - 7), pristine.pixel(x, rows[dot] - 7));
   }

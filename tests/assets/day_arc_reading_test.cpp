@@ -48,7 +48,7 @@ std::vector<int> RunCentres(int count, const std::function<bool(int)>& inked, in
 
 // Lines of the scale are 2 px wide; a run of 3 allows for one soft edge.
 constexpr int kLineWidthAtMost = 3;
-constexpr int kDegreesPerTick = geometry::tagbogen::kDegreesPerTick;
+constexpr int kDegreesPerTick = geometry::day_arc::kDegreesPerTick;
 
 // The scale as the picture shows it.
 struct GridScale {

@@ -86,12 +86,12 @@ TEST_P(PictureTest, HasItsOwnSizeAndIsOpaqueEverywhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, PictureTest,
-                         testing::Values(PictureCase{u"TK", geometry::himmelsscheibe::kSize,
-                                                     geometry::himmelsscheibe::kSize},
-                                         PictureCase{u"Mondphasen", geometry::mondring::kSize,
-                                                     geometry::mondring::kSize},
-                                         PictureCase{u"Tagbogen_D", geometry::tagbogen::kWidth,
-                                                     geometry::tagbogen::kHeight}));
+                         testing::Values(PictureCase{u"TK", geometry::sky_dial::kSize,
+                                                     geometry::sky_dial::kSize},
+                                         PictureCase{u"Mondphasen", geometry::moon_ring::kSize,
+                                                     geometry::moon_ring::kSize},
+                                         PictureCase{u"Tagbogen_D", geometry::day_arc::kWidth,
+                                                     geometry::day_arc::kHeight}));
 
 TEST(PictureLookupTest, UnknownNamesGiveANullImage) {
   for (const char16_t* name :
@@ -108,7 +108,7 @@ TEST(PictureLookupTest, EachCallGivesAnIndependentCopy) {
 
 // ---------------------------------------------------------------- TK
 
-namespace dial = geometry::himmelsscheibe;
+namespace dial = geometry::sky_dial;
 
 const QPointF kDialCentre(dial::kCentre, dial::kCentre);
 
@@ -251,7 +251,7 @@ TEST_F(SkyDialTest, SunCircleIsClearBetweenTheSymbols) {
 
 // ---------------------------------------------------------------- Mondphasen
 
-namespace moons = geometry::mondring;
+namespace moons = geometry::moon_ring;
 
 const QPointF kRingCentre(moons::kCentre, moons::kCentre);
 
@@ -380,7 +380,7 @@ TEST(MoonRingTest, EarthSitsInTheMiddleOnAVeryDarkSquare) {
 // kZeroDegreeRow − a: the centres of its dots, in painter coordinates. Every
 // line of the grid's scale is 2 px wide with its coordinate between its two
 // pixels: the line at c fills pixels c − 1 and c.
-namespace arc = geometry::tagbogen;
+namespace arc = geometry::day_arc;
 constexpr int kZeroHourColumn = arc::kFirstColumn;
 constexpr int kPxPerHour = arc::kColumnStep;
 constexpr int kZeroDegreeRow = arc::kZeroRow;

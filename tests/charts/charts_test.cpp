@@ -32,8 +32,8 @@ using charts::kGoldenrod;
 using charts::kSilver;
 using charts::kYellow;
 
-namespace sky = geometry::himmelsscheibe;
-namespace arc = geometry::tagbogen;
+namespace sky = geometry::sky_dial;
+namespace arc = geometry::day_arc;
 
 // A group's words from fixed lines and origin.
 charts::MarkerList::Texts Texts(const std::vector<const char*>& lines, const QString& source) {
@@ -57,7 +57,7 @@ TEST(ChartGeometryTest, AngleUnitsAreTheChartsOwnDoubles) {
   } rows[] = {
       {sky::kRadiansPerHour, 0.2617993878, "15 cut degrees of 0.01745329252 rad per hour"},
       {sky::kZeroHourAngle, 1.5707963267948966, "0 h straight up: pi/2, the true right angle"},
-      {geometry::mondring::kRadiansPerDay, 0.20943951024000002,
+      {geometry::moon_ring::kRadiansPerDay, 0.20943951024000002,
        "12 cut degrees per day of moon age, a turn in 30 days"},
   };
   for (const auto& row : rows) {
@@ -184,7 +184,7 @@ TEST(MarkerLookTest, DiscsOfTheirDiameterSmoothAndWithoutOutline) {
   QImage dial = Blank(sky::kSize, sky::kSize);
   std::int32_t x = 0, y = 0;
   charts::DrawSkyDial(dial, 2.5, 0.0, x, y);
-  QImage ring(geometry::mondring::kSize, geometry::mondring::kSize, QImage::Format_ARGB32);
+  QImage ring(geometry::moon_ring::kSize, geometry::moon_ring::kSize, QImage::Format_ARGB32);
   ring.fill(Qt::black);
   charts::DrawMoonAgeMarker(ring, 3.75, x, y);
   QImage grid = Blank(arc::kWidth, arc::kHeight);
@@ -325,7 +325,7 @@ TEST(MarkerLookTest, ChartsReportWhereTheyPainted) {
     const auto rects = charts::DrawSkyDial(dial, hours, 24.0 - hours, x, y);
     EXPECT_EQ(outside(before, dial, rects), 0) << "sky dial, " << hours << " h";
   }
-  QImage ring(geometry::mondring::kSize, geometry::mondring::kSize, QImage::Format_RGB32);
+  QImage ring(geometry::moon_ring::kSize, geometry::moon_ring::kSize, QImage::Format_RGB32);
   ring.fill(Qt::black);
   const QImage ringBefore = ring.copy();
   const QRect marked = charts::DrawMoonAgeMarker(ring, 11.25, x, y);
@@ -351,7 +351,7 @@ class MondalterTest : public testing::TestWithParam<AgeCase> {};
 
 TEST_P(MondalterTest, MarkerCentre) {
   const AgeCase& c = GetParam();
-  QImage ring(geometry::mondring::kSize, geometry::mondring::kSize, QImage::Format_ARGB32);
+  QImage ring(geometry::moon_ring::kSize, geometry::moon_ring::kSize, QImage::Format_ARGB32);
   ring.fill(Qt::black);
   std::int32_t markX = 0, markY = 0;
   charts::DrawMoonAgeMarker(ring, c.age, markX, markY);

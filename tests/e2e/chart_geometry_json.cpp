@@ -17,9 +17,9 @@ int main(int argc, char* argv[]) {
     std::perror(argv[1]);
     return 1;
   }
-  namespace dial = geometry::himmelsscheibe;
-  namespace ring = geometry::mondring;
-  namespace arc = geometry::tagbogen;
+  namespace dial = geometry::sky_dial;
+  namespace ring = geometry::moon_ring;
+  namespace arc = geometry::day_arc;
   std::fprintf(out,
                "{\n"
                "  \"sky_dial\": {\"size\": [%d, %d], \"centre\": %d, \"sun_radius\": %.17g,\n"

@@ -34,12 +34,12 @@ std::string_view Wahl(std::size_t i) { return i < kCities.size() ? kCities[i].na
 
 using ephemeris::constants::kHoursPerDay;
 using ephemeris::constants::kSynodicMonth;
-constexpr int kMarkerHalf = geometry::himmelsscheibe::kDotRadius;
-constexpr int kMoonMarkerHalf = geometry::mondring::kMarkerDotRadius;
-constexpr int kDayArcMarkerHalf = geometry::tagbogen::kDotRadius;
-const QRect kDial(0, 0, geometry::himmelsscheibe::kSize, geometry::himmelsscheibe::kSize);
-const QRect kRing(0, 0, geometry::mondring::kSize, geometry::mondring::kSize);
-const QRect kGrid(0, 0, geometry::tagbogen::kWidth, geometry::tagbogen::kHeight);
+constexpr int kMarkerHalf = geometry::sky_dial::kDotRadius;
+constexpr int kMoonMarkerHalf = geometry::moon_ring::kMarkerDotRadius;
+constexpr int kDayArcMarkerHalf = geometry::day_arc::kDotRadius;
+const QRect kDial(0, 0, geometry::sky_dial::kSize, geometry::sky_dial::kSize);
+const QRect kRing(0, 0, geometry::moon_ring::kSize, geometry::moon_ring::kSize);
+const QRect kGrid(0, 0, geometry::day_arc::kWidth, geometry::day_arc::kHeight);
 
 // Checks texts against a pattern. Texts that recur (sidereal times,
 // altitudes, ages) are matched once each; unique ones every time.
