@@ -30,35 +30,35 @@ namespace {
 // pixels: the dial's dots are smaller than that on screen.
 constexpr double kMarkerReach = 6.0;
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString FromUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // The words of one group of markers, written the first time a tooltip or a
 // screen reader asks for them, from what the calculation left.
-template <class Texte>
-class SpaeteTexte {
+template <class Result>
+class LazyTexts {
  public:
-  explicit SpaeteTexte(std::function<Texte()> schreiben) : schreiben_(std::move(schreiben)) {}
-  const Texte& Geschrieben() {
-    if (!texte_) {
-      texte_ = std::make_unique<Texte>(schreiben_());
-      schreiben_ = nullptr;
+  explicit LazyTexts(std::function<Result()> write) : write_(std::move(write)) {}
+  const Result& Written() {
+    if (!texts_) {
+      texts_ = std::make_unique<Result>(write_());
+      write_ = nullptr;
     }
-    return *texte_;
+    return *texts_;
   }
 
  private:
-  std::function<Texte()> schreiben_;
-  std::unique_ptr<Texte> texte_;
+  std::function<Result()> write_;
+  std::unique_ptr<Result> texts_;
 };
 
 // A group's words from its texts: the line of marker n, and the origin.
-template <class Texte>
-charts::MarkerList::Texts WorteAus(std::function<Texte()> schreiben,
-                                   const std::function<std::string(const Texte&, int)>& line,
-                                   const std::function<std::string(const Texte&)>& source) {
-  auto texts = std::make_shared<SpaeteTexte<Texte>>(std::move(schreiben));
-  return {.line = [texts, line](int n) { return Text(line(texts->Geschrieben(), n)); },
-          .source = [texts, source] { return Text(source(texts->Geschrieben())); }};
+template <class Result>
+charts::MarkerList::Texts MarkerTextsFrom(
+    std::function<Result()> write, const std::function<std::string(const Result&, int)>& line,
+    const std::function<std::string(const Result&)>& source) {
+  auto texts = std::make_shared<LazyTexts<Result>>(std::move(write));
+  return {.line = [texts, line](int n) { return FromUtf8(line(texts->Written(), n)); },
+          .source = [texts, source] { return FromUtf8(source(texts->Written())); }};
 }
 
 // An on-screen keyboard shows only digits for the time field: it takes
@@ -128,17 +128,17 @@ void THeaderFooterwithNavigation::bindCharts() {
              .earlierSingular = QStringLiteral("eine frühere Kurve"),
              .earlierPlural = QStringLiteral("%1 frühere Kurven")};
   moonRing_ = {.view = ui->MoonImg};
-  for (Diagramm* diagramm : {&skyDial_, &dayArc_, &moonRing_}) {
-    diagramm->allgemein = diagramm->view->toolTip();
-    diagramm->view->setToolTipLookup([diagramm](QPointF point, double bildProSchirm) {
-      const charts::Marker* m = diagramm->marker.MarkerAt(point, kMarkerReach * bildProSchirm);
-      return m != nullptr ? diagramm->marker.Tooltip(*m) : QString();
+  for (Chart* chart : {&skyDial_, &dayArc_, &moonRing_}) {
+    chart->about = chart->view->toolTip();
+    chart->view->setToolTipLookup([chart](QPointF point, double picturePerWidget) {
+      const charts::Marker* m = chart->marker.MarkerAt(point, kMarkerReach * picturePerWidget);
+      return m != nullptr ? chart->marker.Tooltip(*m) : QString();
     });
     // The chart's description for screen readers: what it is, then its
     // markers.
-    diagramm->view->setDescriptionLookup([diagramm] {
-      return diagramm->allgemein + QLatin1Char('\n') +
-             diagramm->marker.Description(diagramm->earlierSingular, diagramm->earlierPlural);
+    chart->view->setDescriptionLookup([chart] {
+      return chart->about + QLatin1Char('\n') +
+             chart->marker.Description(chart->earlierSingular, chart->earlierPlural);
     });
   }
 }
@@ -217,15 +217,16 @@ void THeaderFooterwithNavigation::Button1Click() {
 void THeaderFooterwithNavigation::BerechBtnClick() {
   app::RunGuarded(this, [this] {
     const std::string city = ui->Ortcobox->currentText().toStdString();
-    const std::string separator = decimalSeparator();
-    const observation::ReadOuts a = observation::Compute(
-        Beobachtung_,
-        {.city = city, .winterTime = ui->CheckBox1->isChecked(), .decimalSeparator = separator});
-    ui->JDEdt->setText(Text(a.jd));
-    ui->LstEdt->setText(Text(a.lst));
-    ui->TMSFMXMatrixLabel1->setText(Text(a.matrixLabel));
-    ui->SohEdt->setText(Text(a.sunAltitude));
-    ui->MohEdt->setText(Text(a.moonAltitude));
+    const std::string decimalSeparator = localeDecimalSeparator();
+    const observation::ReadOuts a =
+        observation::Compute(Beobachtung_, {.city = city,
+                                            .winterTime = ui->CheckBox1->isChecked(),
+                                            .decimalSeparator = decimalSeparator});
+    ui->JDEdt->setText(FromUtf8(a.jd));
+    ui->LstEdt->setText(FromUtf8(a.lst));
+    ui->TMSFMXMatrixLabel1->setText(FromUtf8(a.matrixLabel));
+    ui->SohEdt->setText(FromUtf8(a.sunAltitude));
+    ui->MohEdt->setText(FromUtf8(a.moonAltitude));
     zeichnenTK(Beobachtung_.RaSonne, Beobachtung_.RaMond, Beobachtung_.LetzteHoehe);
     ZeigeBerechnungsdaten(a);
   });
@@ -234,11 +235,11 @@ void THeaderFooterwithNavigation::BerechBtnClick() {
 // Fills the summary panel and the two moon-age fields, then marks the moon's
 // age on the moon-phase ring.
 void THeaderFooterwithNavigation::ZeigeBerechnungsdaten(const observation::ReadOuts& a) {
-  ui->AusdatEdt->setText(Text(a.date));
-  ui->AuszeitEdt->setText(Text(a.time));
+  ui->AusdatEdt->setText(FromUtf8(a.date));
+  ui->AuszeitEdt->setText(FromUtf8(a.time));
   ui->AushoeheEdt->setText(ui->SohEdt->text());
-  ui->MoonageEdt->setText(Text(a.moonAge));
-  ui->AusMoonageEdt->setText(Text(a.moonAge));
+  ui->MoonageEdt->setText(FromUtf8(a.moonAge));
+  ui->AusMoonageEdt->setText(FromUtf8(a.moonAge));
   zeichnenMondphase(Beobachtung_.Mondalter);
 }
 
@@ -250,9 +251,9 @@ void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*
 
   using observation::SkyDialTexts;
   charts::MarkerList& marker = skyDial_.marker;
-  marker.StartGroup(WorteAus<SkyDialTexts>(
-      [b = Beobachtung_, Ras, Ram, trenner = decimalSeparator()] {
-        return observation::SkyDialMarkerTexts(b, Ras, Ram, trenner);
+  marker.StartGroup(MarkerTextsFrom<SkyDialTexts>(
+      [b = Beobachtung_, Ras, Ram, decimalSeparator = localeDecimalSeparator()] {
+        return observation::SkyDialMarkerTexts(b, Ras, Ram, decimalSeparator);
       },
       [](const SkyDialTexts& t, int n) { return n == 0 ? t.sun : t.moon; },
       [](const SkyDialTexts& t) { return t.source; }));
@@ -272,9 +273,9 @@ void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
 
   charts::MarkerList& marker = moonRing_.marker;
   marker.Clear();
-  marker.StartGroup(WorteAus<std::string>(
-      [b = Beobachtung_, age, trenner = decimalSeparator()] {
-        return observation::MoonRingMarkerText(b, age, trenner);
+  marker.StartGroup(MarkerTextsFrom<std::string>(
+      [b = Beobachtung_, age, decimalSeparator = localeDecimalSeparator()] {
+        return observation::MoonRingMarkerText(b, age, decimalSeparator);
       },
       [](const std::string& t, int) { return t; },
       [](const std::string&) { return std::string(); }));
@@ -305,16 +306,16 @@ void THeaderFooterwithNavigation::KsneuClick() {
 void THeaderFooterwithNavigation::TbsonneClick() {
   app::RunGuarded(this, [this] {
     charts::SavePristine(ui->Imagetb1->bitmap(), Bitmap1, Beobachtung_.TbGesichert);
-    ui->OrtswahlBtn->setText(Text(Beobachtung_.OrtName));
+    ui->OrtswahlBtn->setText(FromUtf8(Beobachtung_.OrtName));
     const observation::DayArcAltitudes altitudes = observation::ComputeDayArc(Beobachtung_);
     const auto points = charts::DayArcDotCentres(altitudes);
     ui->Imagetb1->paintBitmap([&](QImage& grid) { return charts::DrawDayArc(grid, points); });
 
     using observation::DayArcTexts;
     charts::MarkerList& marker = dayArc_.marker;
-    marker.StartGroup(WorteAus<DayArcTexts>(
-        [b = Beobachtung_, altitudes, trenner = decimalSeparator()] {
-          return observation::DayArcMarkerTexts(b, altitudes, trenner);
+    marker.StartGroup(MarkerTextsFrom<DayArcTexts>(
+        [b = Beobachtung_, altitudes, decimalSeparator = localeDecimalSeparator()] {
+          return observation::DayArcMarkerTexts(b, altitudes, decimalSeparator);
         },
         [](const DayArcTexts& t, int n) { return t.hours[static_cast<std::size_t>(n)]; },
         [](const DayArcTexts& t) { return t.source; }));
@@ -329,6 +330,6 @@ void THeaderFooterwithNavigation::setClock(std::function<QDateTime()> clock) {
   clock_ = std::move(clock);
 }
 
-std::string THeaderFooterwithNavigation::decimalSeparator() const {
+std::string THeaderFooterwithNavigation::localeDecimalSeparator() const {
   return QLocale().decimalPoint().toStdString();
 }

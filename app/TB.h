@@ -80,13 +80,13 @@ class THeaderFooterwithNavigation : public QWidget {
   void updateActions();
   void ZeigeBerechnungsdaten(const observation::ReadOuts& a);
   void zeichnenMondphase(double age);
-  std::string decimalSeparator() const;
+  std::string localeDecimalSeparator() const;
 
   // A chart with the markers painted on it since it was last restored, for
   // its tooltips and its description for screen readers.
-  struct Diagramm {
+  struct Chart {
     widgets::ImageView* view = nullptr;
-    QString allgemein{};        // what the chart is: its tooltip
+    QString about{};            // what the chart is: its tooltip
     QString earlierSingular{};  // one earlier calculation still shown: "ein früheres Paar"
     QString earlierPlural{};    // several: "%1 frühere Paare"
     charts::MarkerList marker{};
@@ -95,11 +95,11 @@ class THeaderFooterwithNavigation : public QWidget {
 
   std::unique_ptr<Ui::THeaderFooterwithNavigation> ui;
   observation::Beobachtung Beobachtung_;
-  QImage Bitmap;       // pristine sky dial
-  QImage Bitmap1;      // pristine day-arc grid
-  Diagramm skyDial_;   // sky dial, Image1
-  Diagramm dayArc_;    // day-arc grid, Imagetb1
-  Diagramm moonRing_;  // moon-phase ring, MoonImg
+  QImage Bitmap;    // pristine sky dial
+  QImage Bitmap1;   // pristine day-arc grid
+  Chart skyDial_;   // sky dial, Image1
+  Chart dayArc_;    // day-arc grid, Imagetb1
+  Chart moonRing_;  // moon-phase ring, MoonImg
   std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
   app::WindowLook* look_ = nullptr;            // the window's colours in the desktop's scheme
   std::unique_ptr<app::LayoutScaler> scaler_;  // the layout scaled down in a smaller window
