@@ -20,7 +20,6 @@
 #include "observation/compute.h"
 #include "observation/day_arc.h"
 #include "observation/marker_texts.h"
-#include "observation/summary.h"
 #include "observation/time_capture.h"
 #include "ui_TB.h"
 
@@ -86,7 +85,7 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget* parent)
   bindActions();
   bindCharts();
   app::KeepFieldStyle(this);
-  look_ = new app::WindowLook(this);
+  new app::WindowLook(this);  // owned by the window, as its child
   FormCreate();
   scaler_ = std::make_unique<app::LayoutScaler>(this);
 }
@@ -265,7 +264,6 @@ void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*
 // Restores the unmarked ring from Moon2Img and marks the moon's age on it.
 void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
   ui->MoonImg->restoreBitmap(ui->Moon2Img->bitmap());
-  Beobachtung_.MondalterTage = observation::WholeDays(age);
   ui->MoonImg->paintBitmap([&](QImage& ring) {
     return std::vector<QRect>{
         charts::DrawMoonAgeMarker(ring, age, Beobachtung_.MarkX, Beobachtung_.MarkY)};

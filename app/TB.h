@@ -101,6 +101,5 @@ class THeaderFooterwithNavigation : public QWidget {
   Chart dayArc_;    // day-arc grid, Imagetb1
   Chart moonRing_;  // moon-phase ring, MoonImg
   std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
-  app::WindowLook* look_ = nullptr;            // the window's colours in the desktop's scheme
   std::unique_ptr<app::LayoutScaler> scaler_;  // the layout scaled down in a smaller window
 };
