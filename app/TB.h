@@ -35,7 +35,7 @@ class THeaderFooterwithNavigation : public QWidget {
   ~THeaderFooterwithNavigation() override;
 
   // The observation state of this window, for the whole run.
-  const observation::Beobachtung& beobachtung() const { return Beobachtung_; }
+  const observation::Beobachtung& state() const { return Beobachtung_; }
 
   // Pristine copies of the sky dial and of the day-arc grid; empty until the
   // first drawing on that chart.

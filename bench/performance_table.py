@@ -69,8 +69,8 @@ def memory(results):
 def table(offscreen, xcb, context):
     compute = find(offscreen, "BM_ComputeCommand")
     libm = find(offscreen, "BM_BaselineLibmCalls")
-    berechne = find(offscreen, "BM_LongSessionBerechne")
-    tbsonne = find(offscreen, "BM_LongSessionTbSonne")
+    compute_bench = find(offscreen, "BM_LongSessionBerechne")
+    day_arc_bench = find(offscreen, "BM_LongSessionTbSonne")
     idle = find(offscreen, "BM_IdleCpu")
     rows = [
         ("What", "offscreen", "xcb (virtual X server)", "Goal"),
@@ -93,13 +93,13 @@ def table(offscreen, xcb, context):
         ("20 000 clicks, \"KS neu\" after every 1 000: median of the last "
          "thousand ÷ the first",
          f"\"Berechne\" {berechne['last_vs_first']:.2f}, "
-         f"\"TB-Sonne\" {tbsonne['last_vs_first']:.2f}", "—", "no slower"),
+         f"\"TB-Sonne\" {day_arc_bench['last_vs_first']:.2f}", "—", "no slower"),
         ("Heap each click keeps while its markers are shown (their words are "
          "written only when asked for)",
          f"\"Berechne\" {berechne['kept_bytes_per_click']:.0f} B, "
-         f"\"TB-Sonne\" {tbsonne['kept_bytes_per_click']:.0f} B; after \"KS neu\" "
+         f"\"TB-Sonne\" {day_arc_bench['kept_bytes_per_click']:.0f} B; after \"KS neu\" "
          f"{berechne['left_bytes_per_click']:.0f} B and "
-         f"{tbsonne['left_bytes_per_click']:.0f} B", "—", "what the markers need"),
+         f"{day_arc_bench['left_bytes_per_click']:.0f} B", "—", "what the markers need"),
         ("Idle, window open on the clock's page, 10 s",
          f"{idle['cpu_percent']:.2f} % of one core", "—", "≤ 0.5 %"),
     ]

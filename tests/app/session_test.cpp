@@ -121,7 +121,7 @@ void SessionTest::randomSessionKeepsTheInvariants() {
     }
     // Exactly one marker on the ring: the ring differs from its unmarked
     // copy only inside the marker's square, whose centre is yellow.
-    const observation::Beobachtung& b = form->beobachtung();
+    const observation::Beobachtung& b = form->state();
     if (step % 10 == 0 || action == 2) {
       const QImage marked = ring->bitmap();
       const QPoint centre(b.MarkX, b.MarkY);

@@ -143,9 +143,9 @@ void TBTest::startValuesAndLook() {
            QColor(0x00, 0x00, 0x8B));
 
   // Nothing is computed before "Berechne".
-  QCOMPARE(form->beobachtung().JD, 0.0);
-  QVERIFY(!form->beobachtung().TkGesichert);
-  QVERIFY(!form->beobachtung().TbGesichert);
+  QCOMPARE(form->state().JD, 0.0);
+  QVERIFY(!form->state().TkGesichert);
+  QVERIFY(!form->state().TbGesichert);
   QVERIFY(form->bitmap().isNull());
   QVERIFY(form->bitmap1().isNull());
 }
@@ -194,7 +194,7 @@ void TBTest::backKeyAndAltArrows() {
 
 void TBTest::captureCopiesTheEditsOnlyWhenAsked() {
   click("SystimeBtn");
-  const observation::Beobachtung& b = form->beobachtung();
+  const observation::Beobachtung& b = form->state();
   QCOMPARE(b.Tag, 5);
   QCOMPARE(b.Monat, 5);
   QCOMPARE(b.Jahr, 2018);
@@ -225,7 +225,7 @@ void TBTest::systemzeitSetsTheEditsToNow() {
   QVERIFY(date == before.date() || date == after.date());
   const QDateTime shown(date, time);
   QVERIFY(shown >= before.addMSecs(-1) && shown <= after.addMSecs(1));
-  QCOMPARE(form->beobachtung().Jahr, 2018);  // the state is untouched
+  QCOMPARE(form->state().Jahr, 2018);  // the state is untouched
 }
 
 void TBTest::systemzeitReadsTheClockOnce_data() {
@@ -280,8 +280,8 @@ void TBTest::everyCityAndTheEmptyItem() {
   cities->setCurrentIndex(cities->findText(QString()));
   QVERIFY(cities->currentIndex() >= 0);
   click("BerechBtn");
-  QCOMPARE(form->beobachtung().Laenge, 0.0);
-  QCOMPARE(form->beobachtung().Breite, 0.0);
+  QCOMPARE(form->state().Laenge, 0.0);
+  QCOMPARE(form->state().Breite, 0.0);
 
   QSet<QString> listed;
   const observation::City* last = nullptr;
@@ -298,9 +298,9 @@ void TBTest::everyCityAndTheEmptyItem() {
     QVERIFY2(entry != observation::kCities.end(), qPrintable(item + " has no table entry"));
     cities->setCurrentIndex(i);
     click("BerechBtn");
-    QCOMPARE(QString::fromStdString(form->beobachtung().OrtName), item);
-    QCOMPARE(form->beobachtung().Laenge, entry->longitude);
-    QCOMPARE(form->beobachtung().Breite, entry->latitude);
+    QCOMPARE(QString::fromStdString(form->state().OrtName), item);
+    QCOMPARE(form->state().Laenge, entry->longitude);
+    QCOMPARE(form->state().Breite, entry->latitude);
     last = &*entry;
   }
   QCOMPARE(listed.size(), static_cast<qsizetype>(observation::kCities.size()));
@@ -308,9 +308,9 @@ void TBTest::everyCityAndTheEmptyItem() {
 
   cities->setCurrentIndex(cities->findText(QString()));
   click("BerechBtn");
-  QCOMPARE(form->beobachtung().OrtName, std::string());
-  QCOMPARE(form->beobachtung().Laenge, last->longitude);  // keeps the previous city's coordinates
-  QCOMPARE(form->beobachtung().Breite, last->latitude);
+  QCOMPARE(form->state().OrtName, std::string());
+  QCOMPARE(form->state().Laenge, last->longitude);  // keeps the previous city's coordinates
+  QCOMPARE(form->state().Breite, last->latitude);
 }
 
 void TBTest::readOuts_data() {
@@ -396,7 +396,7 @@ void TBTest::picturesAreLoadedAtTheirSizes() {
 void TBTest::calculationMarksDialAndRing() {
   const QImage pristineRing = bitmap("Moon2Img");
   calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
-  const observation::Beobachtung& b = form->beobachtung();
+  const observation::Beobachtung& b = form->state();
   const QImage dial = bitmap("Image1");
   QCOMPARE(dial.pixel(dial::kCentre, dial::kCentre), 0xFF00008Bu);  // earth
   QCOMPARE(dial.pixel(charts::SunDotCentre(b.RaSonne)), 0xFFDAA520u);
@@ -412,25 +412,25 @@ void TBTest::calculationMarksDialAndRing() {
   // A second calculation leaves one marker only, that of the second.
   calculate(QDate(2021, 11, 5), QTime(12, 0));
   const QImage ring = bitmap("MoonImg");
-  const QPoint second = charts::MoonAgeDotCentre(form->beobachtung().Mondalter);
+  const QPoint second = charts::MoonAgeDotCentre(form->state().Mondalter);
   QCOMPARE(ring.pixel(second), 0xFFFFFF00u);
   QCOMPARE(ring.pixel(marker), pristineRing.pixel(marker));
   QCOMPARE(bitmap("Moon2Img"), pristineRing);
   // The ring is the unmarked ring with that one marker, to the last pixel.
   QImage expected = pristineRing.copy();
   std::int32_t x = 0, y = 0;
-  charts::DrawMoonAgeMarker(expected, form->beobachtung().Mondalter, x, y);
+  charts::DrawMoonAgeMarker(expected, form->state().Mondalter, x, y);
   QCOMPARE(ring, expected);
 }
 
 void TBTest::skyDialCollectsDotsUntilKsNeu() {
   const QImage pristine = bitmap("Image1");
   calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
-  const QPoint sun1 = charts::SunDotCentre(form->beobachtung().RaSonne);
-  const QPoint moon1 = charts::MoonDotCentre(form->beobachtung().RaMond);
+  const QPoint sun1 = charts::SunDotCentre(form->state().RaSonne);
+  const QPoint moon1 = charts::MoonDotCentre(form->state().RaMond);
   calculate(QDate(2021, 11, 5), QTime(12, 0));
-  const QPoint sun2 = charts::SunDotCentre(form->beobachtung().RaSonne);
-  const QPoint moon2 = charts::MoonDotCentre(form->beobachtung().RaMond);
+  const QPoint sun2 = charts::SunDotCentre(form->state().RaSonne);
+  const QPoint moon2 = charts::MoonDotCentre(form->state().RaMond);
   QImage dial = bitmap("Image1");
   for (const QPoint& sun : {sun1, sun2}) {
     QCOMPARE(dial.pixel(sun), 0xFFDAA520u);
@@ -506,7 +506,7 @@ void TBTest::dayArcPlotsTheCapturedDay() {
     QCOMPARE(grid.pixel(x, rows[dot]), 0xFFDAA520u);
     QCOMPARE(grid.pixel(x, rows[dot] - 7), pristine.pixel(x, rows[dot] - 7));
   }
-  QVERIFY(qAbs(form->beobachtung().LST - 13.0979814083) < 1e-9);
+  QVERIFY(qAbs(form->state().LST - 13.0979814083) < 1e-9);
   QCOMPARE(text("LstEdt"), lst);  // read-outs untouched
 }
 

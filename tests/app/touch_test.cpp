@@ -189,13 +189,13 @@ void TouchTest::tapsWorkAsClicks() {
 // A swipe that starts and ends on "Berechne" turns the page and calculates
 // nothing; the button is let go, and the next tap on it calculates.
 void TouchTest::swipeAcrossBerechneDoesNotCalculate() {
-  auto* berechne = control<QAbstractButton>("BerechBtn");
-  QSignalSpy clicks(berechne, &QAbstractButton::clicked);
+  auto* computeButton = control<QAbstractButton>("BerechBtn");
+  QSignalSpy clicks(computeButton, &QAbstractButton::clicked);
   const QPoint centre = centreOf("BerechBtn");
   swipe(centre + QPoint(40, 0), centre - QPoint(40, 0));
   waitForPage(1);
   QCOMPARE(clicks.count(), 0);
-  QVERIFY(!berechne->isDown());
+  QVERIFY(!computeButton->isDown());
   QCOMPARE(control<QLineEdit>("JDEdt")->text(), QStringLiteral("Juldat"));
 
   pages()->setCurrentIndex(0);

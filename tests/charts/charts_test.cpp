@@ -501,9 +501,9 @@ TEST(MarkerListTest, RepeatedCalculationsKeepOneSetOfMarkers) {
   EXPECT_LE(list.MarkerCount(), 6u);
   EXPECT_LE(list.GroupCount(), 2u);
   EXPECT_EQ(list.EarlierGroupCount(), 999);
-  const charts::Marker* sonne = list.MarkerAt(QPointF(10, 10), 0);
-  ASSERT_NE(sonne, nullptr);
-  EXPECT_EQ(list.Tooltip(*sonne), QStringLiteral("Sonne\n999"));
+  const charts::Marker* sun = list.MarkerAt(QPointF(10, 10), 0);
+  ASSERT_NE(sun, nullptr);
+  EXPECT_EQ(list.Tooltip(*sun), QStringLiteral("Sonne\n999"));
   EXPECT_EQ(list.Description(QStringLiteral("eine"), QStringLiteral("%1 frühere")),
             QStringLiteral("Sonne; Mond; Mond (999). Dazu 999 frühere."));
 

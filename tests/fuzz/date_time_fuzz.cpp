@@ -197,7 +197,7 @@ class Session {
     Control<QAbstractButton>("SystimeBtn")->click();
     const QDate date = Date();
     const QTime time = time_->time();
-    const observation::Beobachtung& b = form_->beobachtung();
+    const observation::Beobachtung& b = form_->state();
     fuzz::Check(b.Jahr == date.year() && b.Monat == date.month() && b.Tag == date.day() &&
                     b.Stunde == time.hour() && b.Minute == time.minute() &&
                     b.Sekunde == time.second() && b.MSek == time.msec(),

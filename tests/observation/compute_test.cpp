@@ -226,7 +226,7 @@ TEST(OrtsKoordinatenTest, CitiesLieWhereAnAtlasPutsThem) {
     const char* city;
     double longitude;  // east positive
     double latitude;   // north positive
-    double toleranz;
+    double tolerance;
   } atlas[] = {{"Paris", dms(2, 21), dms(48, 51), kArcMinute},
                {"Moskau", dms(37, 37), dms(55, 45), kArcMinute},
                {"Kapstadt", dms(18, 25), -dms(33, 55), kArcMinute},
@@ -243,8 +243,8 @@ TEST(OrtsKoordinatenTest, CitiesLieWhereAnAtlasPutsThem) {
     std::string name;
     double longitude = 0.0, latitude = 0.0;
     OrtsKoordinaten(row.city, name, longitude, latitude);
-    EXPECT_NEAR(longitude, row.longitude, row.toleranz) << row.city;
-    EXPECT_NEAR(latitude, row.latitude, row.toleranz) << row.city;
+    EXPECT_NEAR(longitude, row.longitude, row.tolerance) << row.city;
+    EXPECT_NEAR(latitude, row.latitude, row.tolerance) << row.city;
   }
 }
 

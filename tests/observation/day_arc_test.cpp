@@ -47,11 +47,11 @@ TEST(ComputeDayArcTest, HoursAreSteppedNotRecomputed) {
   Beobachtung b;
   b.MJD = 59293.5;
   const DayArcAltitudes altitudes = ComputeDayArc(b);
-  Beobachtung mitternacht = b;
-  mitternacht.MJD = 59294.0;
-  const DayArcAltitudes naechster = ComputeDayArc(mitternacht);
-  EXPECT_NE(altitudes[24], naechster[0]) << "59293.99999999994 is not 59294.0";
-  EXPECT_NEAR(altitudes[24], naechster[0], kDegrees1e4);
+  Beobachtung midnight = b;
+  midnight.MJD = 59294.0;
+  const DayArcAltitudes nextDay = ComputeDayArc(midnight);
+  EXPECT_NE(altitudes[24], nextDay[0]) << "59293.99999999994 is not 59294.0";
+  EXPECT_NEAR(altitudes[24], nextDay[0], kDegrees1e4);
 }
 
 // Before MJD 0 (1858-11-17 0 h) the day value is cut toward zero: a moment
@@ -62,13 +62,13 @@ TEST(ComputeDayArcTest, BeforeMjdZeroTheCurveStartsAtTheNextMidnight) {
   CaptureTime(b, {1858, 11, 16, 18, 0, 0, 0});
   Compute(b, {"Paris", true, ","});
   ASSERT_EQ(b.MJD, -0.25);
-  Beobachtung mitternacht = b;
-  mitternacht.MJD = 0.0;
-  Beobachtung vortag = b;
-  vortag.MJD = -1.0;
+  Beobachtung midnight = b;
+  midnight.MJD = 0.0;
+  Beobachtung previousDay = b;
+  previousDay.MJD = -1.0;
   const DayArcAltitudes altitudes = ComputeDayArc(b);
-  EXPECT_EQ(altitudes, ComputeDayArc(mitternacht));
-  EXPECT_NE(altitudes, ComputeDayArc(vortag));
+  EXPECT_EQ(altitudes, ComputeDayArc(midnight));
+  EXPECT_NE(altitudes, ComputeDayArc(previousDay));
 }
 
 }  // namespace

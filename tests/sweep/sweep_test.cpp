@@ -29,8 +29,8 @@ namespace chrono = std::chrono;
 
 // What the city list can hand the compute command: each city's name, and
 // the empty item, which has no entry.
-constexpr std::size_t kWahlen = kCities.size() + 1;
-std::string_view Wahl(std::size_t i) { return i < kCities.size() ? kCities[i].name : ""; }
+constexpr std::size_t kCityChoices = kCities.size() + 1;
+std::string_view CityChoice(std::size_t i) { return i < kCities.size() ? kCities[i].name : ""; }
 
 using ephemeris::constants::kHoursPerDay;
 using ephemeris::constants::kSynodicMonth;
@@ -160,21 +160,21 @@ TEST(RobustnessSweep, EveryDateOfTheCalendar) {
   const chrono::sys_days last = chrono::year{9999} / chrono::December / 31;
   Beobachtung b;
   long index = 0;
-  for (chrono::sys_days day = first; day <= last; day += chrono::days{1}, ++index) {
-    const chrono::year_month_day date(day);
-    const int jahr = static_cast<int>(date.year());
-    const int monat = static_cast<int>(static_cast<unsigned>(date.month()));
-    const int tag = static_cast<int>(static_cast<unsigned>(date.day()));
+  for (chrono::sys_days d = first; d <= last; d += chrono::days{1}, ++index) {
+    const chrono::year_month_day date(d);
+    const int year = static_cast<int>(date.year());
+    const int month = static_cast<int>(static_cast<unsigned>(date.month()));
+    const int day = static_cast<int>(static_cast<unsigned>(date.day()));
     // One time of day for every date; midnight and the last second of the
     // day for a sample.
-    CaptureTime(b, {jahr, monat, tag, 14, 27, 38, 0});
-    const std::string_view city = Wahl(static_cast<std::size_t>(index) % kWahlen);
-    const bool winterTime = (static_cast<std::size_t>(index) / kWahlen) % 2 == 0;
+    CaptureTime(b, {year, month, day, 14, 27, 38, 0});
+    const std::string_view city = CityChoice(static_cast<std::size_t>(index) % kCityChoices);
+    const bool winterTime = (static_cast<std::size_t>(index) / kCityChoices) % 2 == 0;
     ASSERT_TRUE(CheckOne(b, city, winterTime, index % 97 == 0, patterns));
     if (index % 53 == 0) {
-      CaptureTime(b, {jahr, monat, tag, 0, 0, 0, 0});
+      CaptureTime(b, {year, month, day, 0, 0, 0, 0});
       ASSERT_TRUE(CheckOne(b, city, !winterTime, false, patterns));
-      CaptureTime(b, {jahr, monat, tag, 23, 59, 59, 999});
+      CaptureTime(b, {year, month, day, 23, 59, 59, 999});
       ASSERT_TRUE(CheckOne(b, city, winterTime, true, patterns));
     }
   }
@@ -210,8 +210,8 @@ TEST(RobustnessSweep, EveryDayReadsBackAsTheNextDate) {
 
 TEST(RobustnessSweep, StateBeforeAnyCapture) {
   Patterns patterns;
-  for (std::size_t i = 0; i < kWahlen; ++i) {
-    const std::string_view city = Wahl(i);
+  for (std::size_t i = 0; i < kCityChoices; ++i) {
+    const std::string_view city = CityChoice(i);
     for (bool winterTime : {true, false}) {
       Beobachtung b;
       ASSERT_TRUE(CheckOne(b, city, winterTime, true, patterns)) << city;

@@ -129,7 +129,7 @@ void WriteState(QTextStream& out, const observation::Beobachtung& b) {
 
 // Both pages as the window shows them, the clock stopped at the captured time.
 void WritePages(QTextStream& out, const Window& window, const QString& scheme) {
-  const observation::Beobachtung& b = window.form().beobachtung();
+  const observation::Beobachtung& b = window.form().state();
   auto* clock = window.control<widgets::AnalogClock>("TMSFMXClock1");
   clock->setActive(false);
   clock->setTime(QTime(b.Stunde, b.Minute, b.Sekunde));
@@ -164,7 +164,7 @@ void WriteMoment(QTextStream& out, const Window& window, int index, const Moment
       << "\n";
   out << "TMSFMXMatrixLabel1 " << window.control<widgets::MatrixLabel>("TMSFMXMatrixLabel1")->text()
       << "\n";
-  WriteState(out, window.form().beobachtung());
+  WriteState(out, window.form().state());
   for (const char* name : {"Image1", "MoonImg", "Imagetb1"}) {
     const auto* chart = window.control<widgets::ImageView>(name);
     out << name << ' ' << Sha256(chart->bitmap()) << "\n"

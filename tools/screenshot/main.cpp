@@ -44,7 +44,7 @@ void Click(QWidget& window, const char* button) {
 
 // Stops the clock on the second page at the captured time of day.
 void FreezeClock(THeaderFooterwithNavigation& window) {
-  const observation::Beobachtung& b = window.beobachtung();
+  const observation::Beobachtung& b = window.state();
   auto* clock = window.findChild<AnalogClock*>();
   clock->setActive(false);
   clock->setTime(QTime(b.Stunde, b.Minute, b.Sekunde));
