@@ -7,6 +7,7 @@
 #include "ephemeris/ephemeris.h"
 #include "ephemeris/hours.h"
 #include "observation/cities.h"
+#include "observation/clock_text.h"
 #include "observation/number_format.h"
 #include "observation/summary.h"
 
@@ -71,11 +72,7 @@ SiderealTimeTexts ComputeSiderealTime(Beobachtung& b, bool winterTime) {
 
 SiderealTimeTexts SiderealTimeTextsOf(double lst) {
   const double minutes = (lst - std::trunc(lst)) * kMinutesPerHour;
-  std::string minutesText = WholeText(minutes);
-  if (minutes < 10.0) {
-    minutesText.insert(minutesText.begin(), '0');
-  }
-  const std::string clock = WholeText(lst) + ":" + minutesText;
+  const std::string clock = WholeText(lst) + ":" + TwoDigits(static_cast<int>(minutes));
   return SiderealTimeTexts{"LST: " + clock, "Sternzeit : " + clock};
 }
 

@@ -6,6 +6,7 @@
 
 #include "ephemeris/constants.h"
 #include "ephemeris/ephemeris.h"
+#include "observation/clock_text.h"
 
 namespace observation {
 
@@ -43,17 +44,6 @@ std::string OneDecimal(double value, std::string_view decimalSeparator, bool sig
   return text;
 }
 
-std::string TwoDigits(int value) {
-  std::string text = std::to_string(value);
-  if (value < 10) text.insert(text.begin(), '0');
-  return text;
-}
-
-std::string DateText(const ephemeris::CalendarDate& date) {
-  return std::to_string(date.day) + "." + std::to_string(date.month) + "." +
-         std::to_string(date.year);
-}
-
 bool SameDate(const ephemeris::CalendarDate& a, const ephemeris::CalendarDate& b) {
   return a.day == b.day && a.month == b.month && a.year == b.year;
 }
@@ -81,7 +71,8 @@ std::string CalculationSource(const Beobachtung& b) {
     seconds -= kWholeSecondsPerDay;
   }
   const long minutes = seconds / kWholeSecondsPerMinute;
-  std::string text = DateText(date) + " " + std::to_string(minutes / kWholeMinutesPerHour) + ":" +
+  std::string text = DateText(date.day, date.month, date.year) + " " +
+                     std::to_string(minutes / kWholeMinutesPerHour) + ":" +
                      TwoDigits(static_cast<int>(minutes % kWholeMinutesPerHour)) + ":" +
                      TwoDigits(static_cast<int>(seconds % kWholeSecondsPerMinute));
   if (!b.OrtName.empty()) {
@@ -127,7 +118,8 @@ std::string DayArcHourText(int hour, bool nextDay, double altitude,
 }
 
 std::string DayArcSource(const Beobachtung& b) {
-  const std::string date = DateText(ephemeris::CalendarDateOf(ArcStartMjd(b)));
+  const ephemeris::CalendarDate start = ephemeris::CalendarDateOf(ArcStartMjd(b));
+  const std::string date = DateText(start.day, start.month, start.year);
   return b.OrtName.empty() ? date : b.OrtName + ", " + date;
 }
 

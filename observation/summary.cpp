@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "observation/clock_text.h"
+
 namespace observation {
 
 SummaryTexts MakeSummaryTexts(Beobachtung& b) {
   using std::to_string;
   SummaryTexts texts;
-  texts.date = "Datum: " + to_string(b.Tag) + "." + to_string(b.Monat) + "." + to_string(b.Jahr);
+  texts.date = "Datum: " + DateText(b.Tag, b.Monat, b.Jahr);
   texts.time =
       "Zeit: " + to_string(b.Stunde) + ":" + to_string(b.Minute) + ":" + to_string(b.Sekunde);
   b.MondalterTage = WholeDays(b.Mondalter);
