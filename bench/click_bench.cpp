@@ -23,6 +23,7 @@
 
 #include "app/TB.h"
 #include "app/widgets/datefield.h"
+#include "bench/moment_step.h"
 
 using widgets::DateField;
 
@@ -65,9 +66,9 @@ class Window {
   // so every read-out and marker differs from the last, in a city of the
   // list in turn.
   void Capture(int n) const {
-    constexpr int kStepSeconds = 3289;
-    const QDateTime moment =
-        QDateTime(QDate(2018, 5, 5), QTime(21, 2, 52)).addDays(n).addSecs(qint64{n} * kStepSeconds);
+    const QDateTime moment = QDateTime(QDate(2018, 5, 5), QTime(21, 2, 52))
+                                 .addDays(n)
+                                 .addSecs(qint64{n} * bench::kStepSeconds);
     window_->findChild<DateField*>(QStringLiteral("DateEdit1"))->setDate(moment.date());
     window_->findChild<QTimeEdit*>(QStringLiteral("TimeEdit1"))->setTime(moment.time());
     auto* cities = window_->findChild<QComboBox*>(QStringLiteral("Ortcobox"));

@@ -7,14 +7,12 @@
 
 #include <cmath>
 
+#include "bench/moment_step.h"
 #include "observation/compute.h"
 #include "observation/time_capture.h"
 
 namespace {
 
-// Steps the captured moment by a little under an hour (54 min 49 s) each
-// iteration so that no two iterations see the same arguments.
-constexpr int kStepSeconds = 3289;
 constexpr int kSecondsPerDay = 86400;
 
 void BM_ComputeCommand(benchmark::State& state) {
@@ -26,7 +24,7 @@ void BM_ComputeCommand(benchmark::State& state) {
     const observation::ReadOuts a = observation::Compute(b, {"Leipzig", true, ","});
     benchmark::DoNotOptimize(a.sunAltitude.data());
     benchmark::DoNotOptimize(b.Mondalter);
-    second += kStepSeconds;
+    second += bench::kStepSeconds;
     if (second >= kSecondsPerDay) {
       second -= kSecondsPerDay;
       day = day % 28 + 1;
