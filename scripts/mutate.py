@@ -44,7 +44,8 @@ found by following the braces of the clang-formatted source: a brace opened
 directly in a namespace or class opens a namespace, a class, a function (its
 head has a parameter list) or a variable's initialiser. When one function
 holds the same line twice, an entry names the mutants on both, or with "#2"
-only the second; --list --entries prints the mutants in that form, and
+only the second, and with the code "…" every mutant of its operator in its
+scope (a table of alike rows); --list --entries prints the mutants in that form, and
 --check-docs fails naming every entry that matches no mutant of the source.
 The build folder (build-mutate/ unless named) is an optimised build with the
 project's own compiler settings, without benchmarks.
@@ -384,10 +385,19 @@ class Entry:
     def key(self):
         return (self.path, self.scope, self.operator, squeeze(self.code))
 
+    @property
+    def every(self):
+        """Whether the entry names every mutant of its kind in its scope: its
+        code is "…", for data whose every line is alike (a table of cities)."""
+        return self.code == EVERY
+
     def matches(self, mutant):
+        if self.every:
+            return mutant.key[:3] == self.key[:3]
         return mutant.key == self.key and self.ordinal in (None, mutant.ordinal)
 
 
+EVERY = "…"  # an entry's code that names every mutant of its kind in its scope
 ENTRY = re.compile(r"^- `([^`]+)` (\w+): `(.+)`(?: #(\d+))?$")
 FILE_HEADING = re.compile(r"^#+ (\S+\.(?:cpp|h))$")
 
@@ -424,8 +434,9 @@ def listed(mutants, entries):
     """The mutants that an entry of docs/mutants.md names."""
     by_key = {}
     for e in entries:
-        by_key.setdefault(e.key, []).append(e)
-    return {id(m) for m in mutants if any(e.matches(m) for e in by_key.get(m.key, []))}
+        by_key.setdefault(e.key[:3] if e.every else e.key, []).append(e)
+    return {id(m) for m in mutants
+            if any(e.matches(m) for e in by_key.get(m.key, []) + by_key.get(m.key[:3], []))}
 
 
 def check_docs(entries, unreadable):
@@ -446,7 +457,7 @@ def check_docs(entries, unreadable):
             continue
         seen[e.key, e.ordinal] = e.number
         matched = [m for m in mutants[e.path] if e.matches(m)]
-        if len(matched) > 1:
+        if len(matched) > 1 and not e.every:
             print(f"{DOCS}:{e.number}: names {len(matched)} mutants, on lines "
                   + ", ".join(str(m.line) for m in matched) + " (with \"#1\", \"#2\", ... it names one)")
         if matched:
