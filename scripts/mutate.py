@@ -34,19 +34,14 @@ Mutants (each on code outside comments, strings and preprocessor lines):
 Each mutant has a name for the run, "file:line:operator:before->after" (with
 "#2" for the second such change on the line, and so on), which --list prints
 and --names reads. docs/mutants.md lists the equivalent mutants, and a few
-kept on purpose, each with its reason; the script reports a listed survivor
-as "equivalent". There a mutant is named by a key that does not hold its line
-number: its file, its scope (the enclosing function, qualified by namespaces
-and classes: "charts::Markerliste::Hinzufuegen"; outside functions the class,
-the braced variable or the namespace), its operator and its line's code with
-the change marked, "x ⟦+ → -⟧ y", compared without whitespace. The scope is
-found by following the braces of the clang-formatted source: a brace opened
-directly in a namespace or class opens a namespace, a class, a function (its
-head has a parameter list) or a variable's initialiser. When one function
-holds the same line twice, an entry names the mutants on both, or with "#2"
-only the second, and with the code "…" every mutant of its operator in its
-scope (a table of alike rows); --list --entries prints the mutants in that form, and
---check-docs fails naming every entry that matches no mutant of the source.
+kept on purpose, each with its reason, under a key that holds no line
+number; its opening section says how an entry names its mutant. The script
+reports a listed survivor as "equivalent"; --list --entries prints the
+mutants as entries, and --check-docs fails naming every entry that matches
+no mutant of the source. The scope of an entry is found by following the
+braces of the clang-formatted source: a brace opened directly in a
+namespace or class opens a namespace, a class, a function (its head has a
+parameter list) or a variable's initialiser.
 The build folder (build-mutate/ unless named) is an optimised build with the
 project's own compiler settings, without benchmarks.
 """
@@ -231,10 +226,10 @@ def scan(lines):
     directly in a namespace or a class.
 
     The scope is the enclosing function, qualified by its named namespaces and
-    classes as "charts::Markerliste::Hinzufuegen" (a member defined outside
+    classes as "charts::MarkerList::Add" (a member defined outside
     its class is named as written there, under its namespaces); outside
-    functions it is the class ("ephemeris::Datum"), the variable whose braced
-    initialiser holds the line ("observation::kOrte") or the namespace. A
+    functions it is the class ("ephemeris::CalendarDate"), the variable whose braced
+    initialiser holds the line ("observation::kCities") or the namespace. A
     lambda belongs to its function. The lines of a function's head (its
     parameters) belong to the function. Code formatted by clang-format is
     assumed: braces balanced on code lines, no macros that open or close one."""
