@@ -28,11 +28,11 @@ constexpr std::array<std::string_view, 8> kPhaseNames{
 
 constexpr double kPercent = 100.0;
 
-// A value rounded to one decimal with the given separator: "16,4"; signed
+// A value rounded to one decimal with the given separator: "16,4"; withSign
 // adds "+" before a positive value. A value that rounds to zero has no sign.
-std::string OneDecimal(double value, std::string_view decimalSeparator, bool signed_) {
+std::string OneDecimal(double value, std::string_view decimalSeparator, bool withSign) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, signed_ ? "%+.1f" : "%.1f", value);
+  std::snprintf(buffer, sizeof buffer, withSign ? "%+.1f" : "%.1f", value);
   std::string text(buffer);
   if (text == "+0.0" || text == "-0.0") {
     text = "0.0";

@@ -45,20 +45,20 @@ class DateFieldTest : public QObject {
  private:
   // The field in a window of its own, with a line edit after it in the tab
   // chain to take the focus.
-  std::unique_ptr<QWidget> window;
-  DateField* field = nullptr;
-  QLineEdit* after = nullptr;
+  std::unique_ptr<QWidget> window_;
+  DateField* field_ = nullptr;
+  QLineEdit* after_ = nullptr;
 
   // Brings the focus into the field as Tab does, which selects the day.
   void focusByTab() {
-    after->setFocus();
-    field->setFocus(Qt::TabFocusReason);
-    QVERIFY(field->hasFocus());
+    after_->setFocus();
+    field_->setFocus(Qt::TabFocusReason);
+    QVERIFY(field_->hasFocus());
   }
 
  private slots:
   void init();
-  void cleanup() { window.reset(); }
+  void cleanup() { window_.reset(); }
 
   void startsLikeADateEdit();
   void showsTheDateAndTellsAssistiveTechnology_data();
@@ -77,16 +77,16 @@ class DateFieldTest : public QObject {
 };
 
 void DateFieldTest::init() {
-  window = std::make_unique<QWidget>();
-  auto* layout = new QVBoxLayout(window.get());
-  field = new DateField;
-  after = new QLineEdit;
-  layout->addWidget(field);
-  layout->addWidget(after);
-  field->setAccessibleName(QStringLiteral("Datum"));
-  window->show();
-  window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  window_ = std::make_unique<QWidget>();
+  auto* layout = new QVBoxLayout(window_.get());
+  field_ = new DateField;
+  after_ = new QLineEdit;
+  layout->addWidget(field_);
+  layout->addWidget(after_);
+  field_->setAccessibleName(QStringLiteral("Datum"));
+  window_->show();
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void DateFieldTest::startsLikeADateEdit() {
@@ -106,17 +106,17 @@ void DateFieldTest::showsTheDateAndTellsAssistiveTechnology_data() {
   // Four-digit years with leading zeros, as the calendar routine counts them.
   QTest::newRow("first day of the range") << QDate(1, 1, 1) << "01.01.0001";
   QTest::newRow("below the year 100, where QDateEdit stops") << QDate(99, 12, 31) << "31.12.0099";
-  QTest::newRow("the window's start date") << QDate(2018, 5, 5) << "05.05.2018";
+  QTest::newRow("the window_'s start date") << QDate(2018, 5, 5) << "05.05.2018";
   QTest::newRow("last day of the range") << QDate(9999, 12, 31) << "31.12.9999";
 }
 
 void DateFieldTest::showsTheDateAndTellsAssistiveTechnology() {
   QFETCH(QDate, date);
   QFETCH(QString, shown);
-  field->setDate(date);
-  QCOMPARE(field->text(), shown);
+  field_->setDate(date);
+  QCOMPARE(field_->text(), shown);
 
-  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field_);
   QVERIFY(accessible != nullptr);
   QCOMPARE(accessible->role(), QAccessible::SpinBox);
   QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Datum"));
@@ -146,31 +146,31 @@ void DateFieldTest::typing_data() {
 void DateFieldTest::typing() {
   QFETCH(QString, keys);
   QFETCH(QDate, expected);
-  field->setDate(QDate(2018, 5, 5));
+  field_->setDate(QDate(2018, 5, 5));
   focusByTab();
-  QTest::keyClicks(field, keys);
-  QTest::keyClick(field, Qt::Key_Return);
-  QCOMPARE(field->date(), expected);
-  QCOMPARE(field->text(), DateField::textFromDate(expected));
+  QTest::keyClicks(field_, keys);
+  QTest::keyClick(field_, Qt::Key_Return);
+  QCOMPARE(field_->date(), expected);
+  QCOMPARE(field_->text(), DateField::textFromDate(expected));
 }
 
 void DateFieldTest::tabGoesThroughTheSectionsThenOn() {
-  field->setDate(QDate(2018, 3, 7));
-  auto* editor = field->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+  field_->setDate(QDate(2018, 3, 7));
+  auto* editor = field_->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
   focusByTab();
   QCOMPARE(editor->selectedText(), QStringLiteral("07"));
-  QTest::keyClick(field, Qt::Key_Tab);
+  QTest::keyClick(field_, Qt::Key_Tab);
   QCOMPARE(editor->selectedText(), QStringLiteral("03"));
-  QTest::keyClick(field, Qt::Key_Tab);
+  QTest::keyClick(field_, Qt::Key_Tab);
   QCOMPARE(editor->selectedText(), QStringLiteral("2018"));
-  QTest::keyClick(field, Qt::Key_Tab);
-  QVERIFY(after->hasFocus());
-  QTest::keyClick(after, Qt::Key_Backtab);
-  QVERIFY(field->hasFocus());
+  QTest::keyClick(field_, Qt::Key_Tab);
+  QVERIFY(after_->hasFocus());
+  QTest::keyClick(after_, Qt::Key_Backtab);
+  QVERIFY(field_->hasFocus());
   QCOMPARE(editor->selectedText(), QStringLiteral("2018"));
-  QTest::keyClick(field, Qt::Key_Backtab);
+  QTest::keyClick(field_, Qt::Key_Backtab);
   QCOMPARE(editor->selectedText(), QStringLiteral("03"));
-  QCOMPARE(field->date(), QDate(2018, 3, 7));
+  QCOMPARE(field_->date(), QDate(2018, 3, 7));
 }
 
 void DateFieldTest::stepping_data() {
@@ -210,19 +210,19 @@ void DateFieldTest::stepping() {
   QFETCH(Section, section);
   QFETCH(int, input);
   QFETCH(QDate, expected);
-  field->setDate(start);
+  field_->setDate(start);
   focusByTab();
-  field->setCurrentSection(section);
-  QSignalSpy changed(field, &DateField::dateChanged);
+  field_->setCurrentSection(section);
+  QSignalSpy changed(field_, &DateField::dateChanged);
   if (input == kWheelUp) {
-    TurnWheel(field, kWheelNotch);
+    TurnWheel(field_, kWheelNotch);
   } else {
-    QTest::keyClick(field, static_cast<Qt::Key>(input));
+    QTest::keyClick(field_, static_cast<Qt::Key>(input));
   }
-  QCOMPARE(field->date(), expected);
-  QCOMPARE(field->text(), DateField::textFromDate(expected));
+  QCOMPARE(field_->date(), expected);
+  QCOMPARE(field_->text(), DateField::textFromDate(expected));
   QCOMPARE(changed.count(), expected == start ? 0 : 1);
-  QCOMPARE(field->currentSection(), section);  // the stepped section stays selected
+  QCOMPARE(field_->currentSection(), section);  // the stepped section stays selected
 }
 
 void DateFieldTest::datesOutsideTheRangeClamp_data() {
@@ -250,31 +250,31 @@ void DateFieldTest::datesOutsideTheRangeClamp() {
   QFETCH(QDate, set);
   QFETCH(QDate, expected);
   QFETCH(QDate, expectedMinimum);
-  field->setDate(QDate(2018, 5, 5));
-  field->setMinimumDate(minimum);
-  field->setMaximumDate(maximum);
-  field->setDate(set);
-  QCOMPARE(field->date(), expected);
-  QCOMPARE(field->minimumDate(), expectedMinimum);
+  field_->setDate(QDate(2018, 5, 5));
+  field_->setMinimumDate(minimum);
+  field_->setMaximumDate(maximum);
+  field_->setDate(set);
+  QCOMPARE(field_->date(), expected);
+  QCOMPARE(field_->minimumDate(), expectedMinimum);
 }
 
 void DateFieldTest::dateIsTheUserProperty() {
-  QCOMPARE(field->metaObject()->userProperty().name(), "date");
-  QSignalSpy changed(field, &DateField::dateChanged);
-  QVERIFY(field->setProperty("date", QDate(1, 1, 1)));
-  QCOMPARE(field->property("date").toDate(), QDate(1, 1, 1));
-  QCOMPARE(field->text(), QStringLiteral("01.01.0001"));
+  QCOMPARE(field_->metaObject()->userProperty().name(), "date");
+  QSignalSpy changed(field_, &DateField::dateChanged);
+  QVERIFY(field_->setProperty("date", QDate(1, 1, 1)));
+  QCOMPARE(field_->property("date").toDate(), QDate(1, 1, 1));
+  QCOMPARE(field_->text(), QStringLiteral("01.01.0001"));
   QCOMPARE(changed.count(), 1);
   QCOMPARE(changed.at(0).at(0).toDate(), QDate(1, 1, 1));
-  field->setDate(QDate(1, 1, 1));  // the same date again: no signal
+  field_->setDate(QDate(1, 1, 1));  // the same date again: no signal
   QCOMPARE(changed.count(), 1);
 
-  QVERIFY(field->setProperty("minimumDate", QDate(100, 1, 1)));
-  QCOMPARE(field->property("minimumDate").toDate(), QDate(100, 1, 1));
-  QCOMPARE(field->date(), QDate(100, 1, 1));
+  QVERIFY(field_->setProperty("minimumDate", QDate(100, 1, 1)));
+  QCOMPARE(field_->property("minimumDate").toDate(), QDate(100, 1, 1));
+  QCOMPARE(field_->date(), QDate(100, 1, 1));
   QCOMPARE(changed.count(), 2);
-  QVERIFY(field->setProperty("maximumDate", QDate(200, 1, 1)));
-  QCOMPARE(field->property("maximumDate").toDate(), QDate(200, 1, 1));
+  QVERIFY(field_->setProperty("maximumDate", QDate(200, 1, 1)));
+  QCOMPARE(field_->property("maximumDate").toDate(), QDate(200, 1, 1));
 }
 
 void DateFieldTest::calendarPopup_data() {
@@ -300,39 +300,40 @@ void DateFieldTest::calendarPopup() {
   QFETCH(QDate, start);
   QFETCH(QList<int>, keys);
   QFETCH(QDate, expected);
-  field->setDate(start);
+  field_->setDate(start);
   focusByTab();
   switch (opener) {
     case Opener::ArrowClick:  // the arrow fills the field's right end
-      QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier,
-                        QPoint(field->width() - 4, field->height() / 2));
+      QTest::mouseClick(field_, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(field_->width() - 4, field_->height() / 2));
       break;
-    case Opener::AltDown: QTest::keyClick(field, Qt::Key_Down, Qt::AltModifier); break;
-    case Opener::F4: QTest::keyClick(field, Qt::Key_F4); break;
+    case Opener::AltDown: QTest::keyClick(field_, Qt::Key_Down, Qt::AltModifier); break;
+    case Opener::F4: QTest::keyClick(field_, Qt::Key_F4); break;
   }
-  auto* calendar = field->findChild<QCalendarWidget*>();
+  auto* calendar = field_->findChild<QCalendarWidget*>();
   QVERIFY(calendar != nullptr);
   QTRY_VERIFY(calendar->isVisible());
   QCOMPARE(calendar->selectedDate(), start);
   QCOMPARE(calendar->minimumDate(), QDate(1, 1, 1));
   QCOMPARE(calendar->yearShown(), start.year());
-  QCOMPARE(field->date(), start);  // nothing changes before a day is taken
+  QCOMPARE(field_->date(), start);  // nothing changes before a day is taken
 
   for (const int key : keys) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
   }
   QTRY_VERIFY(!calendar->isVisible());
-  QCOMPARE(field->date(), expected);
-  QCOMPARE(field->text(), DateField::textFromDate(expected));
+  QCOMPARE(field_->date(), expected);
+  QCOMPARE(field_->text(), DateField::textFromDate(expected));
 }
 
 void DateFieldTest::secondClickOnTheArrowClosesTheCalendar() {
   // Clicks go through the window, as the window system delivers them, so
   // that the open popup receives the second one.
-  QWindow* handle = window->windowHandle();
-  const QPoint arrow = field->mapTo(window.get(), QPoint(field->width() - 4, field->height() / 2));
+  QWindow* handle = window_->windowHandle();
+  const QPoint arrow =
+      field_->mapTo(window_.get(), QPoint(field_->width() - 4, field_->height() / 2));
   QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, arrow);
-  auto* calendar = field->findChild<QCalendarWidget*>();
+  auto* calendar = field_->findChild<QCalendarWidget*>();
   QTRY_VERIFY(calendar != nullptr && calendar->isVisible());
   QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, arrow);
   QTRY_VERIFY(!calendar->isVisible());
