@@ -66,12 +66,12 @@ void CutAndRound(DecimalDigits& decimal, int precision) {
   digits.resize(last + 1);  // at least one digit is non-zero after rounding
 }
 
-std::string FixedNotation(const DecimalDigits& decimal, std::string_view separator) {
+std::string FixedNotation(const DecimalDigits& decimal, std::string_view decimalSeparator) {
   const std::string& digits = decimal.digits;
   const int e = decimal.exponent;
   if (e <= 0) {
     std::string text(1, '0');
-    text.append(separator);
+    text.append(decimalSeparator);
     text.append(static_cast<std::size_t>(-e), '0');
     text.append(digits);
     return text;
@@ -83,16 +83,16 @@ std::string FixedNotation(const DecimalDigits& decimal, std::string_view separat
     return text;
   }
   std::string text = digits.substr(0, whole);
-  text.append(separator);
+  text.append(decimalSeparator);
   text.append(digits.substr(whole));
   return text;
 }
 
 std::string ScientificNotation(const DecimalDigits& decimal, int exponentDigits,
-                               std::string_view separator) {
+                               std::string_view decimalSeparator) {
   std::string text(1, decimal.digits[0]);
   if (decimal.digits.size() > 1) {
-    text.append(separator);
+    text.append(decimalSeparator);
     text.append(decimal.digits.substr(1));
   }
   text.push_back('E');

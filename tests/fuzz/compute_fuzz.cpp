@@ -46,7 +46,7 @@ constexpr double kAltitudeReadOutError = 5.0e-2 * (1.0 + 1e-6);
 struct Input {
   Beobachtung captured;  // the date and time fields set, all else zero
   bool winterTime = true;
-  std::string_view separator;
+  std::string_view decimalSeparator;
   int earlierItem = -1;  // list item of an earlier calculation, -1 for none
   std::string_view city;
 };
@@ -70,7 +70,7 @@ Input Decode(const std::uint8_t* data, std::size_t size) {
   in.captured.MSek = field(6);
   const std::uint8_t choices = head[14];
   in.winterTime = (choices & 1) != 0;
-  in.separator = (choices & 2) != 0 ? "." : ",";
+  in.decimalSeparator = (choices & 2) != 0 ? "." : ",";
   const int item = (choices >> 2) & 15;
   // One of the cities, the empty item after them, or no earlier calculation.
   in.earlierItem = item <= static_cast<int>(observation::kCities.size()) ? item : -1;
@@ -127,15 +127,16 @@ bool IsSiderealTime(std::string_view text, std::string_view prefix, double lst) 
 }
 
 // "<prefix><number>°" with the number within the read-out error of `value`.
-bool IsAltitude(const std::string& text, std::string_view prefix, std::string_view separator,
+bool IsAltitude(const std::string& text, std::string_view prefix, std::string_view decimalSeparator,
                 double value) {
   constexpr std::string_view kDegreeSign = "°";
   if (!StartsWith(text, prefix) || text.size() < prefix.size() + kDegreeSign.size() ||
       std::string_view(text).substr(text.size() - kDegreeSign.size()) != kDegreeSign) {
     return false;
   }
-  const double shown = fuzz::ReadNumber(
-      text.substr(prefix.size(), text.size() - prefix.size() - kDegreeSign.size()), separator);
+  const double shown =
+      fuzz::ReadNumber(text.substr(prefix.size(), text.size() - prefix.size() - kDegreeSign.size()),
+                       decimalSeparator);
   return std::isfinite(shown) && std::fabs(shown) <= 90.0 &&
          std::fabs(shown - value) <= kAltitudeReadOutError * std::fabs(value);
 }
@@ -164,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto index = static_cast<std::size_t>(in.earlierItem);
     const std::string_view item =
         index < observation::kCities.size() ? observation::kCities[index].name : "";
-    observation::Compute(b, {item, in.winterTime, in.separator});
+    observation::Compute(b, {item, in.winterTime, in.decimalSeparator});
     longitude = b.Laenge;
     latitude = b.Breite;
   }
@@ -175,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  const ReadOuts a = observation::Compute(b, {in.city, in.winterTime, in.separator});
+  const ReadOuts a = observation::Compute(b, {in.city, in.winterTime, in.decimalSeparator});
   const std::string about = Describe(in, a);
 
   fuzz::Check(b.OrtName == in.city, "OrtName is not the chosen text: " + about);
@@ -191,18 +192,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(b.Mondalter >= 0.0 && b.Mondalter <= kSynodicMonth,
               "moon age outside [0, 29.530588]: " + about);
 
-  const double jd = fuzz::ReadNumber(a.jd, in.separator);
+  const double jd = fuzz::ReadNumber(a.jd, in.decimalSeparator);
   fuzz::Check(std::isfinite(jd) && std::fabs(jd - b.JD) <= kJdReadOutError * std::fabs(b.JD),
               "Julian Date read-out is not JD to 12 digits: " + about);
   fuzz::Check(IsSiderealTime(a.lst, "LST: ", b.LST) &&
                   IsSiderealTime(a.matrixLabel, "Sternzeit : ", b.LST) &&
                   a.lst.substr(5) == a.matrixLabel.substr(12),
               "sidereal-time read-outs: " + about);
-  fuzz::Check(IsAltitude(a.moonAltitude, "Mondhöhe: ", in.separator, b.LetzteHoehe),
+  fuzz::Check(IsAltitude(a.moonAltitude, "Mondhöhe: ", in.decimalSeparator, b.LetzteHoehe),
               "moon altitude read-out: " + about);
   // The sun's altitude is not kept in the state; it is taken again from the
   // position and the sidereal time the calculation left.
-  fuzz::Check(IsAltitude(a.sunAltitude, "Sonnenhöhe: ", in.separator,
+  fuzz::Check(IsAltitude(a.sunAltitude, "Sonnenhöhe: ", in.decimalSeparator,
                          [&] {
                            double altitude = 0.0;
                            ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST,
@@ -220,7 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   days == b.MondalterTage && days == static_cast<long long>(b.Mondalter),
               "moon-age read-out: " + about);
 
-  const ReadOuts again = observation::Compute(b, {in.city, in.winterTime, in.separator});
+  const ReadOuts again = observation::Compute(b, {in.city, in.winterTime, in.decimalSeparator});
   fuzz::Check(again.jd == a.jd && again.lst == a.lst && again.matrixLabel == a.matrixLabel &&
                   again.sunAltitude == a.sunAltitude && again.moonAltitude == a.moonAltitude &&
                   again.date == a.date && again.time == a.time && again.moonAge == a.moonAge,

@@ -27,9 +27,9 @@ inline void Check(bool holds, const std::string& what) {
 // The number a read-out's text names, with the decimal separator read as
 // "."; NaN unless the whole text is one number in the program's format
 // (digits, one separator, "E", "-"), so "NAN" and "INF" give NaN as well.
-inline double ReadNumber(std::string text, std::string_view separator) {
-  const std::size_t at = text.find(separator);
-  if (at != std::string::npos) text.replace(at, separator.size(), ".");
+inline double ReadNumber(std::string text, std::string_view decimalSeparator) {
+  const std::size_t at = text.find(decimalSeparator);
+  if (at != std::string::npos) text.replace(at, decimalSeparator.size(), ".");
   if (text.empty() || text.find_first_not_of("-0123456789.E") != std::string::npos) return NAN;
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);

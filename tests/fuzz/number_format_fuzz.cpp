@@ -28,8 +28,9 @@
 namespace {
 
 // The routine under test, called from this one place.
-std::string Formatted(double value, int precision, int exponentDigits, std::string_view separator) {
-  return observation::FormatGeneral(value, precision, exponentDigits, separator);
+std::string Formatted(double value, int precision, int exponentDigits,
+                      std::string_view decimalSeparator) {
+  return observation::FormatGeneral(value, precision, exponentDigits, decimalSeparator);
 }
 
 // Significant digits of the decimal form that the format cuts and rounds.
@@ -44,7 +45,7 @@ struct Input {
   double value = 0.0;
   int precision = 1;       // 1 to 18
   int exponentDigits = 1;  // 1 to 4
-  std::string_view separator;
+  std::string_view decimalSeparator;
 };
 
 Input Decode(const std::uint8_t* data, std::size_t size) {
@@ -60,7 +61,7 @@ Input Decode(const std::uint8_t* data, std::size_t size) {
   std::memcpy(&input.value, &bits, sizeof input.value);
   input.precision = 1 + bytes[8] % kDecimalDigits;
   input.exponentDigits = 1 + bytes[9] % 4;
-  input.separator = kSeparators[bytes[10] % kSeparators.size()];
+  input.decimalSeparator = kSeparators[bytes[10] % kSeparators.size()];
   return input;
 }
 
@@ -109,7 +110,7 @@ Decimal Rounded(const Decimal& eighteen, int precision) {
 // The rounded digits laid out as the format's rules say, written digit by
 // digit from the highest power of ten to the lowest.
 std::string Layout(const Decimal& d, int precision, int exponentDigits,
-                   std::string_view separator) {
+                   std::string_view decimalSeparator) {
   const int count = static_cast<int>(d.digits.size());
   std::string text;
   if (d.exponent >= kLowestFixedExponent && d.exponent <= precision) {
@@ -120,13 +121,13 @@ std::string Layout(const Decimal& d, int precision, int exponentDigits,
     for (int power = highest; power >= lowest; --power) {
       const int i = d.exponent - 1 - power;
       text.push_back(i >= 0 && i < count ? d.digits[static_cast<std::size_t>(i)] : '0');
-      if (power == 0 && lowest < 0) text.append(separator);
+      if (power == 0 && lowest < 0) text.append(decimalSeparator);
     }
     return text;
   }
   text.push_back(d.digits[0]);
   if (count > 1) {
-    text.append(separator);
+    text.append(decimalSeparator);
     text.append(d.digits, 1);
   }
   const int exponent = d.exponent - 1;
@@ -142,14 +143,15 @@ std::string Describe(const Input& in, const std::string& got) {
   std::memcpy(&bits, &in.value, sizeof bits);
   std::snprintf(text, sizeof text, "value %.17g (bits %016llx), precision %d, exponent digits %d, ",
                 in.value, static_cast<unsigned long long>(bits), in.precision, in.exponentDigits);
-  return text + std::string("separator '") + std::string(in.separator) + "': got '" + got + "'";
+  return text + std::string("separator '") + std::string(in.decimalSeparator) + "': got '" + got +
+         "'";
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Input in = Decode(data, size);
-  const std::string got = Formatted(in.value, in.precision, in.exponentDigits, in.separator);
+  const std::string got = Formatted(in.value, in.precision, in.exponentDigits, in.decimalSeparator);
   const std::string about = Describe(in, got);
 
   if (std::isnan(in.value)) {
@@ -168,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Decimal rounded = Rounded(EighteenDigits(std::fabs(in.value)), in.precision);
   const std::string sign = in.value < 0.0 ? "-" : "";
   const std::string expected =
-      sign + Layout(rounded, in.precision, in.exponentDigits, in.separator);
+      sign + Layout(rounded, in.precision, in.exponentDigits, in.decimalSeparator);
   fuzz::Check(got == expected, about + ", expected '" + expected + "'");
 
   // Rounding can carry past the largest double: both read back as infinity.
@@ -176,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       sign + rounded.digits + "e" +
       std::to_string(rounded.exponent - static_cast<int>(rounded.digits.size()));
   const double roundedValue = std::strtod(roundedText.c_str(), nullptr);
-  const double readBack = fuzz::ReadNumber(got, in.separator);
+  const double readBack = fuzz::ReadNumber(got, in.decimalSeparator);
   fuzz::Check(readBack == roundedValue,
               about + ", reads back as another number than " + roundedText);
   if (in.precision == kDecimalDigits) {

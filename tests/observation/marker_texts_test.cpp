@@ -17,7 +17,7 @@ using namespace observation;
 struct BodyCase {
   const char* name;
   double ra, dec;
-  const char* separator;
+  const char* decimalSeparator;
   const char* text;
   const char* why;
 };
@@ -26,7 +26,7 @@ class BodyPositionTextTest : public testing::TestWithParam<BodyCase> {};
 
 TEST_P(BodyPositionTextTest, ReadsRightAscensionAndDeclination) {
   const BodyCase& c = GetParam();
-  EXPECT_EQ(BodyPositionText(c.name, c.ra, c.dec, c.separator), c.text) << c.why;
+  EXPECT_EQ(BodyPositionText(c.name, c.ra, c.dec, c.decimalSeparator), c.text) << c.why;
 }
 
 // Positions of the window's start values (2018-05-05 21:02:52, Leipzig).

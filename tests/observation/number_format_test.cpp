@@ -15,7 +15,7 @@ struct FormatCase {
   double value;
   int precision;
   int exponentDigits;
-  const char* separator;
+  const char* decimalSeparator;
   const char* expected;
   const char* why;
 };
@@ -24,7 +24,7 @@ class FormatGeneralTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatGeneralTest, FormatsExactly) {
   const FormatCase& c = GetParam();
-  EXPECT_EQ(FormatGeneral(c.value, c.precision, c.exponentDigits, c.separator), c.expected)
+  EXPECT_EQ(FormatGeneral(c.value, c.precision, c.exponentDigits, c.decimalSeparator), c.expected)
       << c.why;
 }
 
