@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, testing, running and checking
 # the Debian package need, but only those that are missing. The names are the
 # same on Debian 12 and Debian 13. Sourced by run.sh, test.sh, .ci/run and the
-# scripts in scripts/ that build or check.
+# scripts in scripts/ that build: check_arm64.sh, check_package.sh,
+# check_reproducible.sh and fuzz.sh.
 set -euo pipefail
 
 zenitrion_packages=(
