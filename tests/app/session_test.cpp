@@ -20,6 +20,7 @@
 #include "app/widgets/matrixlabel.h"
 #include "app/widgets/pagestack.h"
 #include "geometry/charts.h"
+#include "tests/support/colours.h"
 #include "tests/support/window_controls.h"
 
 using testsupport::findControl;
@@ -127,7 +128,7 @@ void SessionTest::randomSessionKeepsTheInvariants() {
     if (step % 10 == 0 || action == 2) {
       const QImage marked = ring->bitmap();
       const QPoint centre(b.MarkX, b.MarkY);
-      QCOMPARE(marked.pixel(centre), 0xFFFFFF00u);
+      QCOMPARE(marked.pixel(centre), testsupport::claYellow);
       const QRect marker(centre - QPoint(kMarkerHalf, kMarkerHalf),
                          centre + QPoint(kMarkerHalf, kMarkerHalf));
       for (int y = 0; y < marked.height(); ++y) {

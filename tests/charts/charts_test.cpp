@@ -24,13 +24,16 @@
 #include "observation/day_arc.h"
 #include "observation/state.h"
 #include "observation/time_capture.h"
+#include "tests/support/colours.h"
 
 namespace {
 
-using charts::kDarkBlue;
-using charts::kGoldenrod;
-using charts::kSilver;
-using charts::kYellow;
+using testsupport::claBlack;
+using testsupport::claDarkblue;
+using testsupport::claGoldenrod;
+using testsupport::claSilver;
+using testsupport::claWhite;
+using testsupport::claYellow;
 
 namespace sky = geometry::sky_dial;
 namespace arc = geometry::day_arc;
@@ -81,9 +84,9 @@ TEST_P(SunDotCentreTest, LiesWhereTheDialSaysAndIsPainted) {
   charts::DrawSkyDial(dial, c.hours, 3.0, x, y);
   // Pixels on every side of the centre lie well inside the dot.
   for (const QPoint& p : {c.centre, c.centre - QPoint(1, 1)}) {
-    EXPECT_EQ(dial.pixel(p), kGoldenrod) << c.why;
+    EXPECT_EQ(dial.pixel(p), claGoldenrod) << c.why;
   }
-  EXPECT_EQ(dial.pixel(c.centre + QPoint(6, 0)), 0xFFFFFFFF) << c.why << ": diameter 10 only";
+  EXPECT_EQ(dial.pixel(c.centre + QPoint(6, 0)), claWhite) << c.why << ": diameter 10 only";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,16 +116,16 @@ TEST(SkyDialTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
   charts::DrawSkyDial(dial, 2.5, 12.0, markX, markY);
   EXPECT_EQ(QPoint(markX, markY), QPoint(212, 260)) << "the moon's dot is painted last";
   const int centre = sky::kCentre;
-  EXPECT_EQ(dial.pixel(centre, centre), kDarkBlue) << "earth disc";
-  EXPECT_EQ(dial.pixel(centre - sky::kEarthRadius + 1, centre), kDarkBlue)
+  EXPECT_EQ(dial.pixel(centre, centre), claDarkblue) << "earth disc";
+  EXPECT_EQ(dial.pixel(centre - sky::kEarthRadius + 1, centre), claDarkblue)
       << "earth disc, to its edge";
-  EXPECT_EQ(dial.pixel(212, 260), kSilver) << "moon dot";
-  EXPECT_EQ(dial.pixel(123, 96), kGoldenrod) << "sun dot";
+  EXPECT_EQ(dial.pixel(212, 260), claSilver) << "moon dot";
+  EXPECT_EQ(dial.pixel(123, 96), claGoldenrod) << "sun dot";
   // The label "ERDE" is dark blue, inside its rectangle.
   int labelPixels = 0;
   for (int y = sky::kLabelTop; y < sky::kLabelBottom; ++y) {
     for (int x = sky::kLabelLeft; x < sky::kLabelRight; ++x) {
-      labelPixels += dial.pixel(x, y) == kDarkBlue ? 1 : 0;
+      labelPixels += dial.pixel(x, y) == claDarkblue ? 1 : 0;
     }
   }
   EXPECT_GT(labelPixels, 20);
@@ -132,7 +135,7 @@ TEST(SkyDialTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
   QRect ink;
   for (int y = sky::kLabelTop; y < sky::kLabelBottom; ++y) {
     for (int x = sky::kLabelLeft; x < sky::kLabelRight; ++x) {
-      ink |= dial.pixel(x, y) != 0xFFFFFFFF ? QRect(x, y, 1, 1) : QRect();
+      ink |= dial.pixel(x, y) != claWhite ? QRect(x, y, 1, 1) : QRect();
     }
   }
   QFont font;
@@ -197,11 +200,11 @@ TEST(MarkerLookTest, DiscsOfTheirDiameterSmoothAndWithoutOutline) {
     int diameter;
     const char* why;
   } rows[] = {
-      {dial, charts::SunDotCentre(2.5), 0xFFFFFFFF, kGoldenrod, 10, "sun dot"},
-      {dial, charts::MoonDotCentre(0.0), 0xFFFFFFFF, kSilver, 10, "moon dot"},
-      {dial, {sky::kCentre, sky::kCentre}, 0xFFFFFFFF, kDarkBlue, 20, "earth"},
-      {ring, {303, 96}, 0xFF000000, kYellow, 20, "moon-age marker"},
-      {grid, charts::DayArcDotCentre(5, 0.0), 0xFFFFFFFF, kGoldenrod, 10, "day-arc dot"},
+      {dial, charts::SunDotCentre(2.5), claWhite, claGoldenrod, 10, "sun dot"},
+      {dial, charts::MoonDotCentre(0.0), claWhite, claSilver, 10, "moon dot"},
+      {dial, {sky::kCentre, sky::kCentre}, claWhite, claDarkblue, 20, "earth"},
+      {ring, {303, 96}, claBlack, claYellow, 20, "moon-age marker"},
+      {grid, charts::DayArcDotCentre(5, 0.0), claWhite, claGoldenrod, 10, "day-arc dot"},
   };
   for (const auto& row : rows) {
     const DiscLook look = LookOfDisc(row.image, row.centre, row.background, row.colour);
@@ -224,10 +227,10 @@ TEST(MarkerLookTest, StampedDiscsAreTheFilledDiscs) {
   const struct {
     int half;
     QRgb colour;
-  } discs[] = {{charts::kSkyDialDotRadius, kGoldenrod},
-               {charts::kSkyDialDotRadius, kSilver},
-               {charts::kMoonAgeDotRadius, kYellow},
-               {sky::kEarthRadius, kDarkBlue}};
+  } discs[] = {{charts::kSkyDialDotRadius, claGoldenrod},
+               {charts::kSkyDialDotRadius, claSilver},
+               {charts::kMoonAgeDotRadius, claYellow},
+               {sky::kEarthRadius, claDarkblue}};
   for (const auto& disc : discs) {
     for (int y = -disc.half; y < 64 + disc.half; y += 3) {
       for (int x = -disc.half; x < 64 + disc.half; x += 2) {
@@ -271,7 +274,7 @@ TEST(MarkerLookTest, StampsOnlyWhereTheyGiveTheSamePixels) {
   };
   const auto disc = [](QPainter& p) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(kGoldenrod));
+    p.setBrush(QColor::fromRgba(claGoldenrod));
     p.drawEllipse(QRectF(1, 1, 9, 7));
   };
   for (const auto& [name, shape] :
@@ -356,9 +359,9 @@ TEST_P(MondalterTest, MarkerCentre) {
   std::int32_t markX = 0, markY = 0;
   charts::DrawMoonAgeMarker(ring, c.age, markX, markY);
   EXPECT_EQ(QPoint(markX, markY), c.centre) << c.why;
-  EXPECT_EQ(ring.pixel(c.centre), kYellow) << c.why;
-  EXPECT_EQ(ring.pixel(c.centre + QPoint(8, 0)), kYellow) << c.why << ": diameter 20";
-  EXPECT_EQ(ring.pixel(c.centre + QPoint(11, 0)), 0xFF000000) << c.why;
+  EXPECT_EQ(ring.pixel(c.centre), claYellow) << c.why;
+  EXPECT_EQ(ring.pixel(c.centre + QPoint(8, 0)), claYellow) << c.why << ": diameter 20";
+  EXPECT_EQ(ring.pixel(c.centre + QPoint(11, 0)), claBlack) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -382,7 +385,7 @@ std::vector<int> TagbogenRows(observation::Beobachtung& b) {
     // Rows y - 4 to y + 3 lie wholly inside a dot centred on row y.
     int first = -1, last = -1;
     for (int y = 0; y < arc::kHeight; ++y) {
-      if (grid.pixel(x, y) == kGoldenrod) {
+      if (grid.pixel(x, y) == claGoldenrod) {
         first = first < 0 ? y : first;
         last = y;
       }
@@ -421,10 +424,10 @@ TEST(PristineTest, CopiesOnlyTheFirstTimeAndIsIndependent) {
   charts::SavePristine(chart, pristine, saved);
   EXPECT_TRUE(saved);
   ASSERT_EQ(pristine.size(), QSize(4, 4));
-  chart.setPixel(1, 1, kYellow);
-  EXPECT_EQ(pristine.pixel(1, 1), 0xFFFFFFFF) << "painting on the chart leaves the copy";
+  chart.setPixel(1, 1, claYellow);
+  EXPECT_EQ(pristine.pixel(1, 1), claWhite) << "painting on the chart leaves the copy";
   charts::SavePristine(chart, pristine, saved);
-  EXPECT_EQ(pristine.pixel(1, 1), 0xFFFFFFFF) << "no second copy";
+  EXPECT_EQ(pristine.pixel(1, 1), claWhite) << "no second copy";
 }
 
 // The markers of a chart: found within their disc plus 2 picture pixels or
