@@ -14,18 +14,14 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QTimeEdit>
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "app/TB.h"
-#include "app/widgets/datefield.h"
 #include "bench/moment_step.h"
-
-using widgets::DateField;
+#include "tests/support/window_controls.h"
 
 namespace {
 
@@ -48,7 +44,7 @@ double HeapBytes() { return static_cast<double>(mallinfo2().uordblks); }
 class Window {
  public:
   explicit Window(int page) : window_(std::make_unique<THeaderFooterwithNavigation>()) {
-    window_->findChild<QStackedWidget*>(QStringLiteral("TabControl1"))->setCurrentIndex(page);
+    testsupport::showPage(*window_, page);
     window_->show();
     QApplication::processEvents();
     Capture(0);
@@ -58,7 +54,7 @@ class Window {
   }
 
   QPushButton* Button(const char* name) const {
-    return window_->findChild<QPushButton*>(QString::fromLatin1(name));
+    return testsupport::findControl<QPushButton>(*window_, name);
   }
   QWidget& Widget() const { return *window_; }
 
@@ -66,14 +62,14 @@ class Window {
   // so every read-out and marker differs from the last, in a city of the
   // list in turn.
   void Capture(int n) const {
-    const QDateTime moment = QDateTime(QDate(2018, 5, 5), QTime(21, 2, 52))
-                                 .addDays(n)
-                                 .addSecs(qint64{n} * bench::kStepSeconds);
-    window_->findChild<DateField*>(QStringLiteral("DateEdit1"))->setDate(moment.date());
-    window_->findChild<QTimeEdit*>(QStringLiteral("TimeEdit1"))->setTime(moment.time());
-    auto* cities = window_->findChild<QComboBox*>(QStringLiteral("Ortcobox"));
-    cities->setCurrentIndex(1 + n % (cities->count() - 1));
-    Button("SystimeBtn")->click();
+    const QDateTime moment =
+        QDateTime(testsupport::startDate(), testsupport::startTimeToTheSecond())
+            .addDays(n)
+            .addSecs(qint64{n} * bench::kStepSeconds);
+    testsupport::setDateAndTime(*window_, moment.date(), moment.time());
+    const int cities = testsupport::findControl<QComboBox>(*window_, "Ortcobox")->count();
+    testsupport::chooseCity(*window_, 1 + n % (cities - 1));
+    testsupport::clickButton(*window_, "SystimeBtn");
   }
 
  private:

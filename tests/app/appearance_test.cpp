@@ -22,8 +22,10 @@
 #include "tests/app/text_ink.h"
 #include "tests/app/wcag.h"
 #include "tests/app/window_driver.h"
-#include "tools/screenshot/dark_palette.h"
+#include "tests/support/dark_palette.h"
 
+using testsupport::startDate;
+using testsupport::startTimeToTheSecond;
 using widgets::DateField;
 using widgets::PageStack;
 
@@ -161,11 +163,11 @@ void AppearanceTest::everyTextShowsInFullAndReads() {
   QFETCH(QString, style);
   QFETCH(bool, dark);
   QFETCH(QSize, window);
-  open(style, dark ? screenshot::DarkDesktopPalette() : light_);
+  open(style, dark ? testsupport::DarkDesktopPalette() : light_);
   form->resize(window);
   QTRY_COMPARE(form->size(), window);
   const Moment moments[] = {
-      {QDate(2018, 5, 5), QTime(21, 2, 52), QStringLiteral("Leipzig")},
+      {startDate(), startTimeToTheSecond(), QStringLiteral("Leipzig")},
       {QDate(9999, 12, 31), QTime(23, 59, 59), QStringLiteral("Schkeuditz")},
   };
   QStringList problems;
@@ -195,7 +197,7 @@ void AppearanceTest::focusFrameStaysVisible_data() {
 // field that has the keyboard focus; it must stand out in either scheme.
 void AppearanceTest::focusFrameStaysVisible() {
   QFETCH(bool, dark);
-  open(QStringLiteral("Fusion"), dark ? screenshot::DarkDesktopPalette() : light_);
+  open(QStringLiteral("Fusion"), dark ? testsupport::DarkDesktopPalette() : light_);
   form->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form.get()));
   showPage(0);
@@ -259,7 +261,7 @@ void AppearanceTest::lightSchemeHasTheLightColours() {
 }
 
 void AppearanceTest::darkSchemeLightensTheColouredTexts() {
-  open(QStringLiteral("Fusion"), screenshot::DarkDesktopPalette());
+  open(QStringLiteral("Fusion"), testsupport::DarkDesktopPalette());
   const QColor base = QApplication::palette().color(QPalette::Base);
   const QColor window = QApplication::palette().color(QPalette::Window);
   struct Shade {
@@ -301,7 +303,7 @@ void AppearanceTest::followsTheDesktopWhenItSwitches() {
     return now;
   };
   const QList<QRgb> before = colours();
-  QApplication::setPalette(screenshot::DarkDesktopPalette());
+  QApplication::setPalette(testsupport::DarkDesktopPalette());
   QTRY_VERIFY(control<QWidget>("SohEdt")->palette().color(QPalette::Text).lightness() >
               QColor(0xa5, 0x2a, 0x2a).lightness());
   QApplication::setPalette(light_);

@@ -20,7 +20,10 @@
 #include "app/widgets/matrixlabel.h"
 #include "app/widgets/pagestack.h"
 #include "geometry/charts.h"
+#include "tests/support/colours.h"
+#include "tests/support/window_controls.h"
 
+using testsupport::findControl;
 using widgets::DateField;
 using widgets::ImageView;
 using widgets::MatrixLabel;
@@ -62,14 +65,14 @@ void SessionTest::randomSessionKeepsTheInvariants() {
   auto form = std::make_unique<THeaderFooterwithNavigation>();
   form->show();
   QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  auto* pages = form->findChild<PageStack*>(QStringLiteral("TabControl1"));
+  auto* pages = findControl<PageStack>(*form, "TabControl1");
   pages->setSlideDuration(30);
-  auto* dateEdit = form->findChild<DateField*>(QStringLiteral("DateEdit1"));
-  auto* timeEdit = form->findChild<QTimeEdit*>(QStringLiteral("TimeEdit1"));
-  auto* cities = form->findChild<QComboBox*>(QStringLiteral("Ortcobox"));
-  auto* mez = form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
-  auto* ring = form->findChild<ImageView*>(QStringLiteral("MoonImg"));
-  auto* pristineRing = form->findChild<ImageView*>(QStringLiteral("Moon2Img"));
+  auto* dateEdit = findControl<DateField>(*form, "DateEdit1");
+  auto* timeEdit = findControl<QTimeEdit>(*form, "TimeEdit1");
+  auto* cities = findControl<QComboBox>(*form, "Ortcobox");
+  auto* mez = findControl<QCheckBox>(*form, "CheckBox1");
+  auto* ring = findControl<ImageView>(*form, "MoonImg");
+  auto* pristineRing = findControl<ImageView>(*form, "Moon2Img");
   const QImage unmarkedRing = pristineRing->bitmap();
   const QStringList buttons{"SystimeBtn", "Button1", "BerechBtn", "KSneuBtn",
                             "Ksneu",      "Tbsonne", "btnBack",   "btnNext"};
@@ -82,7 +85,7 @@ void SessionTest::randomSessionKeepsTheInvariants() {
     const int action = pick(12);
     if (action < 8) {
       const QString& name = buttons[action];
-      form->findChild<QAbstractButton*>(name)->click();
+      findControl<QAbstractButton>(*form, name)->click();
       calculated = calculated || name == QStringLiteral("BerechBtn");
     } else if (action == 8) {
       cities->setCurrentIndex(pick(cities->count()));
@@ -110,8 +113,8 @@ void SessionTest::randomSessionKeepsTheInvariants() {
     QCOMPARE(pristineRing->bitmap(), unmarkedRing);
     QVERIFY(pages->currentIndex() == 0 || pages->currentIndex() == 1);
     if (!pages->isSliding()) {
-      auto* back = form->findChild<QToolButton*>(QStringLiteral("btnBack"));
-      auto* next = form->findChild<QToolButton*>(QStringLiteral("btnNext"));
+      auto* back = findControl<QToolButton>(*form, "btnBack");
+      auto* next = findControl<QToolButton>(*form, "btnNext");
       QCOMPARE(back->isEnabled(), pages->currentIndex() == 1);
       QCOMPARE(next->isEnabled(), pages->currentIndex() == 0);
     }
@@ -125,7 +128,7 @@ void SessionTest::randomSessionKeepsTheInvariants() {
     if (step % 10 == 0 || action == 2) {
       const QImage marked = ring->bitmap();
       const QPoint centre(b.MarkX, b.MarkY);
-      QCOMPARE(marked.pixel(centre), 0xFFFFFF00u);
+      QCOMPARE(marked.pixel(centre), testsupport::claYellow);
       const QRect marker(centre - QPoint(kMarkerHalf, kMarkerHalf),
                          centre + QPoint(kMarkerHalf, kMarkerHalf));
       for (int y = 0; y < marked.height(); ++y) {
@@ -138,11 +141,11 @@ void SessionTest::randomSessionKeepsTheInvariants() {
       }
     }
     for (const ReadOut& readOut : kReadOuts) {
-      const QString text = form->findChild<QLineEdit*>(QString::fromLatin1(readOut.edit))->text();
+      const QString text = findControl<QLineEdit>(*form, readOut.edit)->text();
       QVERIFY2(QRegularExpression(QString::fromUtf8(readOut.pattern)).match(text).hasMatch(),
                qPrintable(QStringLiteral("%1 '%2' at step %3").arg(readOut.edit, text).arg(step)));
     }
-    const QString led = form->findChild<MatrixLabel*>(QStringLiteral("TMSFMXMatrixLabel1"))->text();
+    const QString led = findControl<MatrixLabel>(*form, "TMSFMXMatrixLabel1")->text();
     QVERIFY(led.startsWith(QStringLiteral("Sternzeit : ")));
   }
 }

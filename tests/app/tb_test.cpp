@@ -28,7 +28,17 @@
 #include "geometry/charts.h"
 #include "observation/cities.h"
 #include "tests/app/window_driver.h"
+#include "tests/support/city_list.h"
+#include "tests/support/colours.h"
 
+using testsupport::claDarkblue;
+using testsupport::claGoldenrod;
+using testsupport::claSilver;
+using testsupport::claYellow;
+using testsupport::kCityListItems;
+using testsupport::startDate;
+using testsupport::startTime;
+using testsupport::startTimeToTheSecond;
 using widgets::DateField;
 using widgets::ImageView;
 using widgets::MatrixLabel;
@@ -107,15 +117,16 @@ void TBTest::startValuesAndLook() {
   QCOMPARE(form->windowTitle(), QStringLiteral("HeaderFooter"));
   QCOMPARE(control<QLabel>("ToolBarLabel")->text(), QStringLiteral("Zenitrion"));
   QCOMPARE(control<QLabel>("Fusslabel")->text(), QStringLiteral("Zenitra V 2.4"));
-  QCOMPARE(control<DateField>("DateEdit1")->date(), QDate(2018, 5, 5));
+  QCOMPARE(control<DateField>("DateEdit1")->date(), startDate());
   QCOMPARE(control<DateField>("DateEdit1")->minimumDate(), QDate(1, 1, 1));
   QCOMPARE(control<DateField>("DateEdit1")->maximumDate(), QDate(9999, 12, 31));
-  QCOMPARE(control<QTimeEdit>("TimeEdit1")->time(), QTime(21, 2, 52, 91));
+  QCOMPARE(control<QTimeEdit>("TimeEdit1")->time(), startTime());
   auto* cities = control<QComboBox>("Ortcobox");
-  QCOMPARE(cities->count(), 12);
+  QCOMPARE(cities->count(), static_cast<int>(kCityListItems.size()));
+  for (int i = 0; i < cities->count(); ++i) {
+    QCOMPARE(cities->itemText(i), QString::fromUtf8(kCityListItems[i]));
+  }
   QCOMPARE(cities->currentText(), QStringLiteral("Leipzig"));
-  QCOMPARE(cities->itemText(6), QStringLiteral("München"));
-  QCOMPARE(cities->itemText(11), QString());
   QVERIFY(control<QCheckBox>("CheckBox1")->isChecked());
   QCOMPARE(control<MatrixLabel>("TMSFMXMatrixLabel1")->text(), QStringLiteral("LST:"));
   QVERIFY(control<QWidget>("Moon2Img")->isHidden());
@@ -317,7 +328,7 @@ void TBTest::readOuts_data() {
   QTest::addColumn<QDateTime>("moment");  // invalid: no capture since start
   QTest::addColumn<bool>("mez");
   QTest::addColumn<QStringList>("expected");  // JD, LST, LED, sun, moon, date, time, moon age
-  const QDateTime start(QDate(2018, 5, 5), QTime(21, 2, 52, 91));
+  const QDateTime start(startDate(), startTime());
   QTest::newRow("start values, MEZ")
       << start << true
       << QStringList{"2458244,37699",  "LST: 11:47",      "Sternzeit : 11:47", "Sonnenhöhe: -11°",
@@ -331,7 +342,7 @@ void TBTest::readOuts_data() {
       << QStringList{"1721025,5",      "LST: 4:13",    "Sternzeit : 4:13", "Sonnenhöhe: -60°",
                      "Mondhöhe: -50°", "Datum: 0.0.0", "Zeit: 0:0:0",      "Mondalter: 3"};
   QTest::newRow("noon, summer time")
-      << QDateTime(QDate(2018, 5, 5), QTime(12, 0)) << false
+      << QDateTime(startDate(), QTime(12, 0)) << false
       << QStringList{"2458244",        "LST: 1:42",       "Sternzeit : 1:42", "Sonnenhöhe: 53°",
                      "Mondhöhe: -21°", "Datum: 5.5.2018", "Zeit: 12:0:0",     "Mondalter: 20"};
   // The first day the date field offers, read as a Julian-calendar date by
@@ -395,15 +406,15 @@ void TBTest::picturesAreLoadedAtTheirSizes() {
 
 void TBTest::calculationMarksDialAndRing() {
   const QImage pristineRing = bitmap("Moon2Img");
-  calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
+  calculate(startDate(), startTimeToTheSecond());
   const observation::Beobachtung& b = form->state();
   const QImage dial = bitmap("Image1");
-  QCOMPARE(dial.pixel(dial::kCentre, dial::kCentre), 0xFF00008Bu);  // earth
-  QCOMPARE(dial.pixel(charts::SunDotCentre(b.RaSonne)), 0xFFDAA520u);
-  QCOMPARE(dial.pixel(charts::MoonDotCentre(b.RaMond)), 0xFFC0C0C0u);
+  QCOMPARE(dial.pixel(dial::kCentre, dial::kCentre), claDarkblue);  // earth
+  QCOMPARE(dial.pixel(charts::SunDotCentre(b.RaSonne)), claGoldenrod);
+  QCOMPARE(dial.pixel(charts::MoonDotCentre(b.RaMond)), claSilver);
   const QPoint marker = charts::MoonAgeDotCentre(b.Mondalter);
   QCOMPARE(QPoint(b.MarkX, b.MarkY), marker);  // the ring is drawn last
-  QCOMPARE(bitmap("MoonImg").pixel(marker), 0xFFFFFF00u);
+  QCOMPARE(bitmap("MoonImg").pixel(marker), claYellow);
   QCOMPARE(b.MondalterTage, 20);
   QVERIFY(b.TkGesichert);
   QVERIFY(!b.TbGesichert);
@@ -413,7 +424,7 @@ void TBTest::calculationMarksDialAndRing() {
   calculate(QDate(2021, 11, 5), QTime(12, 0));
   const QImage ring = bitmap("MoonImg");
   const QPoint second = charts::MoonAgeDotCentre(form->state().Mondalter);
-  QCOMPARE(ring.pixel(second), 0xFFFFFF00u);
+  QCOMPARE(ring.pixel(second), claYellow);
   QCOMPARE(ring.pixel(marker), pristineRing.pixel(marker));
   QCOMPARE(bitmap("Moon2Img"), pristineRing);
   // The ring is the unmarked ring with that one marker, to the last pixel.
@@ -425,7 +436,7 @@ void TBTest::calculationMarksDialAndRing() {
 
 void TBTest::skyDialCollectsDotsUntilKsNeu() {
   const QImage pristine = bitmap("Image1");
-  calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
+  calculate(startDate(), startTimeToTheSecond());
   const QPoint sun1 = charts::SunDotCentre(form->state().RaSonne);
   const QPoint moon1 = charts::MoonDotCentre(form->state().RaMond);
   calculate(QDate(2021, 11, 5), QTime(12, 0));
@@ -433,18 +444,18 @@ void TBTest::skyDialCollectsDotsUntilKsNeu() {
   const QPoint moon2 = charts::MoonDotCentre(form->state().RaMond);
   QImage dial = bitmap("Image1");
   for (const QPoint& sun : {sun1, sun2}) {
-    QCOMPARE(dial.pixel(sun), 0xFFDAA520u);
+    QCOMPARE(dial.pixel(sun), claGoldenrod);
   }
   for (const QPoint& moon : {moon1, moon2}) {
-    QCOMPARE(dial.pixel(moon), 0xFFC0C0C0u);
+    QCOMPARE(dial.pixel(moon), claSilver);
   }
   click("KSneuBtn");
   QCOMPARE(bitmap("Image1"), pristine);
   click("KSneuBtn");
   QCOMPARE(bitmap("Image1"), pristine);  // twice is the same as once
-  calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
+  calculate(startDate(), startTimeToTheSecond());
   dial = bitmap("Image1");
-  QCOMPARE(dial.pixel(sun1), 0xFFDAA520u);
+  QCOMPARE(dial.pixel(sun1), claGoldenrod);
   QCOMPARE(dial.pixel(sun2), pristine.pixel(sun2));
   QCOMPARE(form->bitmap(), pristine);  // no new copy was taken
 }
@@ -462,7 +473,7 @@ void TBTest::ksNeuBeforeAnyDrawingDoesNothing() {
 
 void TBTest::eachKsNeuRestoresOnlyItsOwnChart() {
   const QImage pristineGrid = bitmap("Imagetb1");
-  calculate(QDate(2018, 5, 5), QTime(21, 2, 52));
+  calculate(startDate(), startTimeToTheSecond());
   click("Tbsonne");
   const QImage dial = bitmap("Image1");
   const QImage grid = bitmap("Imagetb1");
@@ -488,8 +499,8 @@ void TBTest::dayArcPlotsTheCapturedDay() {
   click("Tbsonne");
   QCOMPARE(control<QLabel>("OrtswahlBtn")->text(), QString());
   const int lastColumn = day_arc::kFirstColumn + day_arc::kColumnStep * (day_arc::kHours - 1);
-  QCOMPARE(bitmap("Imagetb1").pixel(day_arc::kFirstColumn, 235), 0xFFDAA520u);
-  QCOMPARE(bitmap("Imagetb1").pixel(lastColumn, 258), 0xFFDAA520u);
+  QCOMPARE(bitmap("Imagetb1").pixel(day_arc::kFirstColumn, 235), claGoldenrod);
+  QCOMPARE(bitmap("Imagetb1").pixel(lastColumn, 258), claGoldenrod);
   QCOMPARE(form->bitmap1(), pristine);
   click("Ksneu");
 
@@ -503,7 +514,7 @@ void TBTest::dayArcPlotsTheCapturedDay() {
   static_assert(std::size(rows) == day_arc::kHours);
   for (int dot = 0; dot < day_arc::kHours; ++dot) {
     const int x = day_arc::kFirstColumn + day_arc::kColumnStep * dot;
-    QCOMPARE(grid.pixel(x, rows[dot]), 0xFFDAA520u);
+    QCOMPARE(grid.pixel(x, rows[dot]), claGoldenrod);
     QCOMPARE(grid.pixel(x, rows[dot] - 7), pristine.pixel(x, rows[dot] - 7));
   }
   QVERIFY(qAbs(form->state().LST - 13.0979814083) < 1e-9);
@@ -543,8 +554,8 @@ void TBTest::clicksShowWhatAFullRepaintShows() {
     int city;
     const char* button;
   } steps[] = {
-      {0, QDate(2018, 5, 5), QTime(21, 2, 52), 0, "BerechBtn"},
-      {0, QDate(2018, 5, 5), QTime(21, 2, 52), 0, "BerechBtn"},
+      {0, startDate(), startTimeToTheSecond(), 0, "BerechBtn"},
+      {0, startDate(), startTimeToTheSecond(), 0, "BerechBtn"},
       {0, QDate(2021, 11, 5), QTime(12, 0), 3, "BerechBtn"},
       {1, QDate(2021, 11, 5), QTime(12, 0), 3, "Tbsonne"},
       {1, QDate(1582, 10, 4), QTime(6, 30), 7, "BerechBtn"},

@@ -1,12 +1,11 @@
 // The main window driven by its controls' object names, as a user drives it:
 // the base of the window tests. A test makes the window (`form`) and then
 // finds controls, clicks buttons, touches the screen, captures a moment and
-// calculates through these helpers, so that every window test drives the
-// window alike.
+// calculates through these helpers, which use those of
+// tests/support/window_controls.h, so that every window test, benchmark and
+// tool drives the window alike.
 #pragma once
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QDate>
 #include <QObject>
 #include <QPoint>
@@ -14,12 +13,10 @@
 #include <QString>
 #include <QTest>
 #include <QTime>
-#include <QTimeEdit>
-#include <QtGlobal>
 #include <memory>
 
 #include "app/TB.h"
-#include "app/widgets/datefield.h"
+#include "tests/support/window_controls.h"
 
 namespace windowtest {
 
@@ -32,16 +29,14 @@ class WindowDriver : public QObject {
   // every name here is fixed by the layout.
   template <class T>
   T* control(const QString& name) const {
-    T* found = form->findChild<T*>(name);
-    if (found == nullptr) qFatal("no control %s", qPrintable(name));
-    return found;
+    return testsupport::findControl<T>(*form, name);
   }
   template <class T>
   T* control(const char* name) const {
-    return control<T>(QString::fromLatin1(name));
+    return testsupport::findControl<T>(*form, name);
   }
 
-  void click(const char* button) const { control<QAbstractButton>(button)->click(); }
+  void click(const char* button) const { testsupport::clickButton(*form, button); }
 
   // Where a control's centre lies in the window, pixels.
   QPoint centreOf(const char* name) const {
@@ -72,22 +67,19 @@ class WindowDriver : public QObject {
   }
 
   // Sets the date and time fields and presses "Zeitübernahme".
-  void capture(QDate date, QTime time) const {
-    control<widgets::DateField>("DateEdit1")->setDate(date);
-    control<QTimeEdit>("TimeEdit1")->setTime(time);
-    click("SystimeBtn");
-  }
+  void capture(QDate date, QTime time) const { testsupport::captureMoment(*form, date, time); }
 
   // Captures a moment, chooses a city by its place in the list or by its
   // name, and presses "Berechne".
   void calculate(QDate date, QTime time, int city = 0) const {
     capture(date, time);
-    control<QComboBox>("Ortcobox")->setCurrentIndex(city);
+    testsupport::chooseCity(*form, city);
     click("BerechBtn");
   }
   void calculate(QDate date, QTime time, const QString& city) const {
-    auto* cities = control<QComboBox>("Ortcobox");
-    calculate(date, time, cities->findText(city));
+    capture(date, time);
+    testsupport::chooseCity(*form, city);
+    click("BerechBtn");
   }
 };
 

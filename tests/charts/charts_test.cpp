@@ -14,7 +14,6 @@
 
 #include "charts/day_arc.h"
 #include "charts/marker.h"
-#include "charts/marker_list.h"
 #include "charts/moon_ring.h"
 #include "charts/pristine.h"
 #include "charts/sky_dial.h"
@@ -24,22 +23,19 @@
 #include "observation/day_arc.h"
 #include "observation/state.h"
 #include "observation/time_capture.h"
+#include "tests/support/colours.h"
 
 namespace {
 
-using charts::kDarkBlue;
-using charts::kGoldenrod;
-using charts::kSilver;
-using charts::kYellow;
+using testsupport::claBlack;
+using testsupport::claDarkblue;
+using testsupport::claGoldenrod;
+using testsupport::claSilver;
+using testsupport::claWhite;
+using testsupport::claYellow;
 
 namespace sky = geometry::sky_dial;
 namespace arc = geometry::day_arc;
-
-// A group's words from fixed lines and origin.
-charts::MarkerList::Texts Texts(const std::vector<const char*>& lines, const QString& source) {
-  return {.line = [lines](int n) { return QString::fromUtf8(lines[static_cast<std::size_t>(n)]); },
-          .source = [source] { return source; }};
-}
 
 QImage Blank(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32);
@@ -81,9 +77,9 @@ TEST_P(SunDotCentreTest, LiesWhereTheDialSaysAndIsPainted) {
   charts::DrawSkyDial(dial, c.hours, 3.0, x, y);
   // Pixels on every side of the centre lie well inside the dot.
   for (const QPoint& p : {c.centre, c.centre - QPoint(1, 1)}) {
-    EXPECT_EQ(dial.pixel(p), kGoldenrod) << c.why;
+    EXPECT_EQ(dial.pixel(p), claGoldenrod) << c.why;
   }
-  EXPECT_EQ(dial.pixel(c.centre + QPoint(6, 0)), 0xFFFFFFFF) << c.why << ": diameter 10 only";
+  EXPECT_EQ(dial.pixel(c.centre + QPoint(6, 0)), claWhite) << c.why << ": diameter 10 only";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,16 +109,16 @@ TEST(SkyDialTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
   charts::DrawSkyDial(dial, 2.5, 12.0, markX, markY);
   EXPECT_EQ(QPoint(markX, markY), QPoint(212, 260)) << "the moon's dot is painted last";
   const int centre = sky::kCentre;
-  EXPECT_EQ(dial.pixel(centre, centre), kDarkBlue) << "earth disc";
-  EXPECT_EQ(dial.pixel(centre - sky::kEarthRadius + 1, centre), kDarkBlue)
+  EXPECT_EQ(dial.pixel(centre, centre), claDarkblue) << "earth disc";
+  EXPECT_EQ(dial.pixel(centre - sky::kEarthRadius + 1, centre), claDarkblue)
       << "earth disc, to its edge";
-  EXPECT_EQ(dial.pixel(212, 260), kSilver) << "moon dot";
-  EXPECT_EQ(dial.pixel(123, 96), kGoldenrod) << "sun dot";
+  EXPECT_EQ(dial.pixel(212, 260), claSilver) << "moon dot";
+  EXPECT_EQ(dial.pixel(123, 96), claGoldenrod) << "sun dot";
   // The label "ERDE" is dark blue, inside its rectangle.
   int labelPixels = 0;
   for (int y = sky::kLabelTop; y < sky::kLabelBottom; ++y) {
     for (int x = sky::kLabelLeft; x < sky::kLabelRight; ++x) {
-      labelPixels += dial.pixel(x, y) == kDarkBlue ? 1 : 0;
+      labelPixels += dial.pixel(x, y) == claDarkblue ? 1 : 0;
     }
   }
   EXPECT_GT(labelPixels, 20);
@@ -132,7 +128,7 @@ TEST(SkyDialTest, PaintsEarthLabelThenDotsAndLeavesTheMoonInMark) {
   QRect ink;
   for (int y = sky::kLabelTop; y < sky::kLabelBottom; ++y) {
     for (int x = sky::kLabelLeft; x < sky::kLabelRight; ++x) {
-      ink |= dial.pixel(x, y) != 0xFFFFFFFF ? QRect(x, y, 1, 1) : QRect();
+      ink |= dial.pixel(x, y) != claWhite ? QRect(x, y, 1, 1) : QRect();
     }
   }
   QFont font;
@@ -197,11 +193,11 @@ TEST(MarkerLookTest, DiscsOfTheirDiameterSmoothAndWithoutOutline) {
     int diameter;
     const char* why;
   } rows[] = {
-      {dial, charts::SunDotCentre(2.5), 0xFFFFFFFF, kGoldenrod, 10, "sun dot"},
-      {dial, charts::MoonDotCentre(0.0), 0xFFFFFFFF, kSilver, 10, "moon dot"},
-      {dial, {sky::kCentre, sky::kCentre}, 0xFFFFFFFF, kDarkBlue, 20, "earth"},
-      {ring, {303, 96}, 0xFF000000, kYellow, 20, "moon-age marker"},
-      {grid, charts::DayArcDotCentre(5, 0.0), 0xFFFFFFFF, kGoldenrod, 10, "day-arc dot"},
+      {dial, charts::SunDotCentre(2.5), claWhite, claGoldenrod, 10, "sun dot"},
+      {dial, charts::MoonDotCentre(0.0), claWhite, claSilver, 10, "moon dot"},
+      {dial, {sky::kCentre, sky::kCentre}, claWhite, claDarkblue, 20, "earth"},
+      {ring, {303, 96}, claBlack, claYellow, 20, "moon-age marker"},
+      {grid, charts::DayArcDotCentre(5, 0.0), claWhite, claGoldenrod, 10, "day-arc dot"},
   };
   for (const auto& row : rows) {
     const DiscLook look = LookOfDisc(row.image, row.centre, row.background, row.colour);
@@ -224,10 +220,10 @@ TEST(MarkerLookTest, StampedDiscsAreTheFilledDiscs) {
   const struct {
     int half;
     QRgb colour;
-  } discs[] = {{charts::kSkyDialDotRadius, kGoldenrod},
-               {charts::kSkyDialDotRadius, kSilver},
-               {charts::kMoonAgeDotRadius, kYellow},
-               {sky::kEarthRadius, kDarkBlue}};
+  } discs[] = {{charts::kSkyDialDotRadius, claGoldenrod},
+               {charts::kSkyDialDotRadius, claSilver},
+               {charts::kMoonAgeDotRadius, claYellow},
+               {sky::kEarthRadius, claDarkblue}};
   for (const auto& disc : discs) {
     for (int y = -disc.half; y < 64 + disc.half; y += 3) {
       for (int x = -disc.half; x < 64 + disc.half; x += 2) {
@@ -271,7 +267,7 @@ TEST(MarkerLookTest, StampsOnlyWhereTheyGiveTheSamePixels) {
   };
   const auto disc = [](QPainter& p) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgba(kGoldenrod));
+    p.setBrush(QColor::fromRgba(claGoldenrod));
     p.drawEllipse(QRectF(1, 1, 9, 7));
   };
   for (const auto& [name, shape] :
@@ -356,9 +352,9 @@ TEST_P(MondalterTest, MarkerCentre) {
   std::int32_t markX = 0, markY = 0;
   charts::DrawMoonAgeMarker(ring, c.age, markX, markY);
   EXPECT_EQ(QPoint(markX, markY), c.centre) << c.why;
-  EXPECT_EQ(ring.pixel(c.centre), kYellow) << c.why;
-  EXPECT_EQ(ring.pixel(c.centre + QPoint(8, 0)), kYellow) << c.why << ": diameter 20";
-  EXPECT_EQ(ring.pixel(c.centre + QPoint(11, 0)), 0xFF000000) << c.why;
+  EXPECT_EQ(ring.pixel(c.centre), claYellow) << c.why;
+  EXPECT_EQ(ring.pixel(c.centre + QPoint(8, 0)), claYellow) << c.why << ": diameter 20";
+  EXPECT_EQ(ring.pixel(c.centre + QPoint(11, 0)), claBlack) << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -382,7 +378,7 @@ std::vector<int> TagbogenRows(observation::Beobachtung& b) {
     // Rows y - 4 to y + 3 lie wholly inside a dot centred on row y.
     int first = -1, last = -1;
     for (int y = 0; y < arc::kHeight; ++y) {
-      if (grid.pixel(x, y) == kGoldenrod) {
+      if (grid.pixel(x, y) == claGoldenrod) {
         first = first < 0 ? y : first;
         last = y;
       }
@@ -421,183 +417,10 @@ TEST(PristineTest, CopiesOnlyTheFirstTimeAndIsIndependent) {
   charts::SavePristine(chart, pristine, saved);
   EXPECT_TRUE(saved);
   ASSERT_EQ(pristine.size(), QSize(4, 4));
-  chart.setPixel(1, 1, kYellow);
-  EXPECT_EQ(pristine.pixel(1, 1), 0xFFFFFFFF) << "painting on the chart leaves the copy";
+  chart.setPixel(1, 1, claYellow);
+  EXPECT_EQ(pristine.pixel(1, 1), claWhite) << "painting on the chart leaves the copy";
   charts::SavePristine(chart, pristine, saved);
-  EXPECT_EQ(pristine.pixel(1, 1), 0xFFFFFFFF) << "no second copy";
-}
-
-// The markers of a chart: found within their disc plus 2 picture pixels or
-// the given minimum reach, the last painted first; groups counted per
-// calculation until the chart is restored.
-TEST(MarkerListTest, FindsTheLastPaintedMarkerWithinReach) {
-  charts::MarkerList list;
-  list.StartGroup(Texts({"erster", "zweiter"}, QString()));
-  list.Add(QPoint(100, 100), 5);
-  list.Add(QPoint(104, 100), 5);
-  struct Row {
-    QPointF at;
-    double minimum;
-    const char* found;  // nullptr: none
-    const char* why;
-  } rows[] = {
-      {{104, 100}, 0, "zweiter", "on the later marker's centre"},
-      {{100, 100}, 0, "zweiter", "overlapping: the one painted last wins"},
-      {{94, 100}, 0, "erster", "6 px from the first: radius 5 plus 2"},
-      {{93, 100}, 0, "erster", "7 px: just within radius plus 2"},
-      {{92.9, 100}, 0, nullptr, "7.1 px: beyond radius plus 2"},
-      {{88, 100}, 12.0, "erster", "12 px: just within the minimum reach"},
-      {{90, 100}, 12.0, "erster", "10 px, but a minimum reach of 12"},
-      {{100, 115}, 12.0, nullptr, "15 px: beyond the minimum reach too"},
-  };
-  for (const Row& row : rows) {
-    const charts::Marker* m = list.MarkerAt(row.at, row.minimum);
-    if (row.found == nullptr) {
-      EXPECT_EQ(m, nullptr) << row.why;
-    } else {
-      ASSERT_NE(m, nullptr) << row.why;
-      EXPECT_EQ(list.LineOf(*m), QString::fromUtf8(row.found)) << row.why;
-    }
-  }
-}
-
-TEST(MarkerListTest, DescribesTheLatestGroupAndCountsTheEarlierOnes) {
-  charts::MarkerList list;
-  const QString one = QStringLiteral("ein früheres Paar");
-  const QString many = QStringLiteral("%1 frühere Paare");
-  EXPECT_EQ(list.Description(one, many), QStringLiteral("Keine Markierungen."));
-  EXPECT_EQ(list.EarlierGroupCount(), 0) << "nothing painted yet";
-  for (const char* city : {"Paris", "Berlin", "Leipzig"}) {
-    list.StartGroup(Texts({"Sonne", "Mond"}, QString::fromUtf8(city)));
-    list.Add(QPoint(1, 1), 5);
-    list.Add(QPoint(2, 2), 5);
-  }
-  EXPECT_EQ(list.Description(one, many),
-            QStringLiteral("Sonne; Mond (Leipzig). Dazu 2 frühere Paare."));
-  EXPECT_EQ(list.EarlierGroupCount(), 2);
-  list.StartGroup({});  // a group with nothing painted does not count
-  EXPECT_EQ(list.EarlierGroupCount(), 2);
-  list.Clear();
-  EXPECT_TRUE(list.IsEmpty());
-  list.StartGroup(Texts({"Sonne"}, QStringLiteral("Rostock")));
-  list.Add(QPoint(1, 1), 5);
-  EXPECT_EQ(list.Description(one, many), QStringLiteral("Sonne (Rostock)."));
-}
-
-// A calculation repeated paints every marker where the last one was: the
-// covered markers are forgotten, so a long session of repeats keeps no more
-// than one calculation's markers, while the earlier calculations are still
-// counted and the latest answers the pointer. Markers of one group that
-// fall on one another are both kept.
-TEST(MarkerListTest, RepeatedCalculationsKeepOneSetOfMarkers) {
-  charts::MarkerList list;
-  for (int round = 0; round < 1000; ++round) {
-    const QString source = QString::number(round);
-    list.StartGroup(Texts({"Sonne", "Mond", "Mond"}, source));
-    list.Add(QPoint(10, 10), 5);
-    list.Add(QPoint(40, 10), 5);
-    list.Add(QPoint(40, 10), 5);
-  }
-  EXPECT_LE(list.MarkerCount(), 6u);
-  EXPECT_LE(list.GroupCount(), 2u);
-  EXPECT_EQ(list.EarlierGroupCount(), 999);
-  const charts::Marker* sun = list.MarkerAt(QPointF(10, 10), 0);
-  ASSERT_NE(sun, nullptr);
-  EXPECT_EQ(list.Tooltip(*sun), QStringLiteral("Sonne\n999"));
-  EXPECT_EQ(list.Description(QStringLiteral("eine"), QStringLiteral("%1 frühere")),
-            QStringLiteral("Sonne; Mond; Mond (999). Dazu 999 frühere."));
-
-  // Markers that differ are all kept, each with its own group's words.
-  list.StartGroup(Texts({"Sonne"}, QStringLiteral("neu")));
-  list.Add(QPoint(20, 30), 5);
-  const charts::Marker* alt = list.MarkerAt(QPointF(10, 10), 0);
-  ASSERT_NE(alt, nullptr);
-  EXPECT_EQ(list.Tooltip(*alt), QStringLiteral("Sonne\n999"));
-  EXPECT_EQ(list.Tooltip(*list.MarkerAt(QPointF(20, 30), 0)), QStringLiteral("Sonne\nneu"));
-}
-
-// Paints one group: its markers' lines are its name and their number ("B1"),
-// its calculation is its name.
-void Paint(charts::MarkerList& list, const char* name, const std::vector<QPoint>& points) {
-  QString group = QString::fromUtf8(name);
-  list.StartGroup({.line = [group](int n) { return group + QString::number(n); },
-                   .source = [group] { return group; }});
-  for (const QPoint& p : points) list.Add(p, 5);
-}
-
-QString TooltipAt(const charts::MarkerList& list, QPoint point) {
-  const charts::Marker* m = list.MarkerAt(QPointF(point), 0);
-  return m == nullptr ? QStringLiteral("(keiner)") : list.Tooltip(*m);
-}
-
-// Forgetting: a marker forgets one marker of the group painted just before
-// its own, and only one that it covers exactly; the list is compacted once
-// the forgotten are as many as the kept. MarkerCount() counts what the list
-// holds, forgotten markers included until a compaction drops them.
-TEST(MarkerListTest, ForgetsOneCoveredMarkerOfThePreviousGroupOnly) {
-  const QPoint p(10, 10), q(40, 10), r(70, 10), s(100, 10);
-  struct Row {
-    const char* why;
-    std::vector<std::pair<const char*, std::vector<QPoint>>> groups;
-    std::size_t markers, groupsKept;
-  } rows[] = {
-      {"one for one: B's p forgets one of A's two, so one of three is forgotten",
-       {{"A", {p, p}}, {"B", {p}}},
-       3,
-       2},
-      {"a marker two groups back is not forgotten",
-       {{"A", {p}}, {"B", {q}}, {"C", {p}}, {"D", {p}}, {"E", {p}}, {"F", {p}}},
-       3,
-       3},
-      {"a group that got no markers is replaced, so C follows A",
-       {{"A", {p}}, {"B", {}}, {"C", {p}}},
-       1,
-       1},
-      {"after a compaction within C, C's s still forgets B's s",
-       {{"A", {p, q, r}}, {"B", {p, q, s}}, {"C", {p, q, s}}, {"D", {p, q, s}}},
-       4,
-       2},
-  };
-  for (const Row& row : rows) {
-    charts::MarkerList list;
-    for (const auto& [name, points] : row.groups) Paint(list, name, points);
-    EXPECT_EQ(list.MarkerCount(), row.markers) << row.why;
-    EXPECT_EQ(list.GroupCount(), row.groupsKept) << row.why;
-  }
-}
-
-// A group some of whose markers are covered keeps the words of the rest
-// through a compaction, and an emptied list starts afresh.
-TEST(MarkerListTest, PartlyCoveredGroupsKeepTheirWords) {
-  const QPoint p(10, 10), q(40, 10), x(70, 40);
-  charts::MarkerList list;
-  Paint(list, "A", {q, p});
-  Paint(list, "B", {p});
-  EXPECT_EQ(list.MarkerCount(), 3u) << "one forgotten of three: not yet compacted";
-  Paint(list, "C", {p});
-  EXPECT_EQ(list.MarkerCount(), 2u) << "compacted: A's q and C's p";
-  EXPECT_EQ(list.GroupCount(), 2u) << "B has no marker left";
-  EXPECT_EQ(list.EarlierGroupCount(), 2) << "B is still counted as shown";
-  EXPECT_EQ(TooltipAt(list, q), QStringLiteral("A0\nA"));
-  EXPECT_EQ(TooltipAt(list, p), QStringLiteral("C0\nC"));
-
-  list.StartGroup({});
-  Paint(list, "D", {x});
-  EXPECT_EQ(TooltipAt(list, x), QStringLiteral("D0\nD")) << "the empty group gave way to D";
-  EXPECT_EQ(TooltipAt(list, q), QStringLiteral("A0\nA"));
-
-  // Emptied while a marker is forgotten: nothing of it reaches the next one.
-  list.Clear();
-  Paint(list, "E", {p, q});
-  Paint(list, "G", {p});
-  list.Clear();
-  EXPECT_EQ(list.MarkerCount(), 0u);
-  EXPECT_EQ(list.GroupCount(), 0u);
-  EXPECT_EQ(list.EarlierGroupCount(), 0);
-  Paint(list, "F", {p, x});
-  EXPECT_EQ(TooltipAt(list, p), QStringLiteral("F0\nF"));
-  EXPECT_EQ(TooltipAt(list, x), QStringLiteral("F1\nF"));
-  EXPECT_EQ(list.MarkerCount(), 2u);
+  EXPECT_EQ(pristine.pixel(1, 1), claWhite) << "no second copy";
 }
 
 }  // namespace

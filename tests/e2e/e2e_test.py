@@ -37,6 +37,8 @@ import tempfile
 import time
 import xml.etree.ElementTree
 
+from colours import claGoldenrod, claSilver, claYellow
+
 WAIT = 5.0  # s, longest wait for one check or one step
 START_WAIT = 30.0  # s, for a start: the sanitizer build starts several times slower
 PENDING_WAIT = 0.5  # s, a pending check runs after its row's other checks have settled
@@ -528,7 +530,6 @@ DIAL, MOON_RING, GRID = GEOMETRY["sky_dial"], GEOMETRY["moon_ring"], GEOMETRY["d
 # Markers: picture coordinates mapped onto the screen through the control's
 # extents. A marker is a disc centred on the corner of its centre pixel; scaled
 # down smoothly, its core keeps the exact colour and its rim is blended.
-GOLDENROD, SILVER, YELLOW = (0xDA, 0xA5, 0x20), (0xC0, 0xC0, 0xC0), (0xFF, 0xFF, 0x00)
 COLOUR_TOLERANCE = 8  # per channel
 SEARCH_RADIUS = 6  # screen pixels: more than the largest marker's radius, 4.2
 PLACE_TOLERANCE = 1.0  # screen pixels between the core's centre and the expected
@@ -626,25 +627,25 @@ SESSION = [
     ("start", [], [
         page(1), text("Julianisches Datum", "Juldat"), text("Sternzeit", "LST"),
         combo_shows("Leipzig"), checked("MEZ", True), described_by_tooltips(),
-        markers("sun", SKY_DIAL, SUN, GOLDENROD, present=False),
-        markers("moon", SKY_DIAL, MOON, SILVER, present=False)]),
+        markers("sun", SKY_DIAL, SUN, claGoldenrod, present=False),
+        markers("moon", SKY_DIAL, MOON, claSilver, present=False)]),
     ("'Next' button", [click("Weiter")], [
         page(2), described_by_tooltips(),
-        markers("moon-age marker", RING, AGE, YELLOW, present=False),
-        markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD, present=False)]),
+        markers("moon-age marker", RING, AGE, claYellow, present=False),
+        markers("hourly sun dots", DAY_ARC, DOTS, claGoldenrod, present=False)]),
     ("'TB-Sonne' before any calculation", [click("TB-Sonne: Tagbogen zeichnen")], [
-        markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD),
+        markers("hourly sun dots", DAY_ARC, DOTS, claGoldenrod),
         describes("day arc describes its dots", "; 0 h (+1 Tag): Sonnenhöhe -41,0°", DAY_ARC[1])]),
     ("'KS neu' under the day arc", [press("KS neu: Tagbogen leeren")], [
-        markers("hourly sun dots", DAY_ARC, DOTS, GOLDENROD, present=False),
+        markers("hourly sun dots", DAY_ARC, DOTS, claGoldenrod, present=False),
         describes("day arc describes no dots", "\nKeine Markierungen.", DAY_ARC[1])]),
     ("Alt+Left", [keys("alt+Left")], [page(1)]),
     ("'Zeitübernahme', 'Berechne'", [press("Zeitübernahme"), click("Berechne")], [
         text("Julianisches Datum", "2458244,37699"), text("Sternzeit", "LST: 11:47"),
         text("Sonnenhöhe", "Sonnenhöhe: -11°"), text("Mondhöhe", "Mondhöhe: -32°"),
         text("Mondalter", "Mondalter: 20"),
-        markers("sun", SKY_DIAL, SUN, GOLDENROD),
-        markers("moon", SKY_DIAL, MOON, SILVER),
+        markers("sun", SKY_DIAL, SUN, claGoldenrod),
+        markers("moon", SKY_DIAL, MOON, claSilver),
         describes("LED label reads 'Sternzeit : 11:47'", "Sternzeit : 11:47"),
         describes("sky dial describes the sun",
                   "Sonne: Rektaszension 2 h 51 min, Deklination +16,4°", SKY_DIAL[1]),
@@ -655,8 +656,8 @@ SESSION = [
         text("Sonnenhöhe", "Sonnenhöhe: -4°"), text("Mondhöhe", "Mondhöhe: -41°"),
         text("Julianisches Datum", "2458244,37699")]),
     ("'KS neu' beside the sky dial", [click("KS neu: Himmelsscheibe leeren")], [
-        markers("sun", SKY_DIAL, SUN, GOLDENROD, present=False),
-        markers("moon", SKY_DIAL, MOON, SILVER, present=False)]),
+        markers("sun", SKY_DIAL, SUN, claGoldenrod, present=False),
+        markers("moon", SKY_DIAL, MOON, claSilver, present=False)]),
     ("Kapstadt chosen, 'Berechne'", [choose_city("Kapstadt"), click("Berechne")], [
         combo_shows("Kapstadt"), text("Sternzeit", "LST: 10:22"),
         text("Sonnenhöhe", "Sonnenhöhe: -28°"), text("Mondhöhe", "Mondhöhe: -22°"),
@@ -666,7 +667,7 @@ SESSION = [
         text("Berechnete Zeit", "Zeit: 21:2:52"),
         text("Berechnete Sonnenhöhe", "Sonnenhöhe: -28°"),
         text("Berechnetes Mondalter", "Mondalter: 20"),
-        markers("moon-age marker", RING, AGE, YELLOW),
+        markers("moon-age marker", RING, AGE, claYellow),
         describes("moon-phase ring describes the moon's age", "Mondalter 20,4 Tage",
                   RING[1])]),
     ("Alt+Left again", [keys("alt+Left")], [page(1)]),
@@ -691,11 +692,11 @@ PHONE_SESSION = [
         shown_at("Himmelsscheibe mit Sonne und Mond", PHONE_SCALE, (24, 48 + 232, 200, 200))]),
     ("'Zeitübernahme', 'Berechne' clicked", [click("Zeitübernahme"), click("Berechne")], [
         text("Julianisches Datum", "2458244,37699"), text("Sonnenhöhe", "Sonnenhöhe: -11°"),
-        markers("sun", SKY_DIAL, SUN, GOLDENROD),
-        markers("moon", SKY_DIAL, MOON, SILVER)]),
+        markers("sun", SKY_DIAL, SUN, claGoldenrod),
+        markers("moon", SKY_DIAL, MOON, claSilver)]),
     ("'Next' clicked, 'TB-Sonne' clicked", [click("Weiter"), click("TB-Sonne: Tagbogen zeichnen")], [
         page(2), describes("day arc describes its dots", "; 0 h (+1 Tag): Sonnenhöhe", DAY_ARC[1]),
-        markers("moon-age marker", RING, AGE, YELLOW)]),
+        markers("moon-age marker", RING, AGE, claYellow)]),
     ("grown back to the layout's size", [resize_window(395, 707), click("Zurück")], [
         window_size((395, 707)), page(1),
         shown_at("Berechne", 1.0, (232, 48 + 104, 129, 33))]),

@@ -43,6 +43,7 @@
 
 #include "app/TB.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/window_controls.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ class Session {
     form_ = std::make_unique<THeaderFooterwithNavigation>();
     // "Systemzeit" is not among the events, but a key could reach it: a
     // fixed clock keeps every run alike.
-    form_->setClock([] { return QDateTime(QDate(2018, 5, 5), QTime(21, 2, 52)); });
+    form_->setClock(
+        [] { return QDateTime(testsupport::startDate(), testsupport::startTimeToTheSecond()); });
     date_ = Control<QAbstractSpinBox>("DateEdit1");
     time_ = Control<QTimeEdit>("TimeEdit1");
     next_ = Control<QLineEdit>("JDEdt");
@@ -194,7 +196,7 @@ class Session {
     CheckFields();
     fuzz::Check(!date_->hasFocus() && !time_->hasFocus(), "the focus did not leave the fields");
 
-    Control<QAbstractButton>("SystimeBtn")->click();
+    testsupport::clickButton(*form_, "SystimeBtn");
     const QDate date = Date();
     const QTime time = time_->time();
     const observation::Beobachtung& b = form_->state();
@@ -203,7 +205,7 @@ class Session {
                     b.Sekunde == time.second() && b.MSek == time.msec(),
                 "the capture differs from the fields' " + Shown());
 
-    Control<QAbstractButton>("BerechBtn")->click();
+    testsupport::clickButton(*form_, "BerechBtn");
     for (const QWidget* widget : form_->findChildren<QWidget*>()) {
       const QString text = widget->property("text").toString();
       fuzz::Check(!text.contains(QLatin1String("NAN")) && !text.contains(QLatin1String("INF")),
@@ -216,11 +218,11 @@ class Session {
   }
 
  private:
+  // A missing control is a fatal error, which the message handler turns
+  // into a failure of the input.
   template <class T>
   T* Control(const char* name) const {
-    T* found = form_->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) fuzz::Fail(std::string("no control ") + name);
-    return found;
+    return testsupport::findControl<T>(*form_, name);
   }
 
   QDate Date() const { return date_->property("date").toDate(); }

@@ -10,6 +10,7 @@
 #include "observation/compute.h"
 #include "observation/summary.h"
 #include "observation/time_capture.h"
+#include "tests/support/start_moment.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_P(ComputeTest, GivesTheReadOuts) {
   expectText(got.moonAge, want.moonAge);
 }
 
-const Moment kStartEdits{2018, 5, 5, 21, 2, 52, 91};  // the window's start values
+const Moment kStartEdits = testsupport::kStartMoment;  // the window's start values
 
 INSTANTIATE_TEST_SUITE_P(
     Leipzig, ComputeTest,

@@ -9,6 +9,7 @@
 #include "observation/day_arc.h"
 #include "observation/marker_texts.h"
 #include "observation/time_capture.h"
+#include "tests/support/start_moment.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MarkertexteTest, SourceNamesDateTimeAndCity) {
   Beobachtung b;
   EXPECT_EQ(CalculationSource(b), "17.11.1858 0:00:00") << "no calculation: MJD 0";
-  CaptureTime(b, {2018, 5, 5, 21, 2, 52, 91});
+  CaptureTime(b, testsupport::kStartMoment);
   Compute(b, {"Leipzig", true, ","});
   EXPECT_EQ(CalculationSource(b), "5.5.2018 21:02:52, Leipzig")
       << "the MJD gives back 21:02:51.99999997: rounded, not cut";
@@ -81,7 +82,7 @@ TEST(MarkertexteTest, SourceNamesDateTimeAndCity) {
 // (2021-03-20 12:00), as the charts show them.
 TEST(MarkertexteTest, EveryChartsMarkersForOneCalculation) {
   Beobachtung b;
-  CaptureTime(b, {2018, 5, 5, 21, 2, 52, 91});
+  CaptureTime(b, testsupport::kStartMoment);
   Compute(b, {"Leipzig", true, ","});
   const SkyDialTexts dial = SkyDialMarkerTexts(b, b.RaSonne, b.RaMond, ",");
   EXPECT_EQ(dial.sun, "Sonne: Rektaszension 2 h 51 min, Deklination +16,4°");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/widgets/imageview.h"
+#include "tests/support/colours.h"
 #include "tests/widgets/pixels.h"
 
 using widgets::ImageView;
@@ -19,7 +20,7 @@ using widgettest::PixelAt;
 namespace {
 
 constexpr QRgb kPicture = 0xFF2060A0;
-constexpr QRgb kMarker = 0xFFDAA520;
+constexpr QRgb kMarker = testsupport::claGoldenrod;
 
 // A picture whose every pixel differs from its neighbours, so that any
 // slip of a reduction shows.

@@ -38,7 +38,8 @@
 #include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
 #include "app/windowlook.h"
-#include "tools/screenshot/dark_palette.h"
+#include "tests/support/dark_palette.h"
+#include "tests/support/window_controls.h"
 
 namespace {
 
@@ -67,11 +68,9 @@ class Window {
 
   template <class T>
   T* control(const char* name) const {
-    T* found = form_.findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) qFatal("no control %s", name);
-    return found;
+    return testsupport::findControl<T>(form_, name);
   }
-  void click(const char* button) const { control<QAbstractButton>(button)->click(); }
+  void click(const char* button) const { testsupport::clickButton(form_, button); }
   THeaderFooterwithNavigation& form() const { return form_; }
 
  private:
@@ -95,7 +94,8 @@ QString Bits(double value) {
 // The moments chosen by hand, then the seeded stream.
 Moment MomentAt(int index, std::mt19937_64& random, int cities) {
   static const Moment kChosen[] = {
-      {QDate(2018, 5, 5), QTime(21, 2, 52), 0, true},      // the window's start moment
+      {testsupport::startDate(), testsupport::startTimeToTheSecond(), 0,
+       true},                                              // the window's start moment
       {QDate(1582, 10, 4), QTime(23, 59, 59), 6, false},   // the last Julian day
       {QDate(1582, 10, 15), QTime(0, 0, 0), 6, true},      // the first Gregorian day
       {QDate(1, 1, 1), QTime(0, 0, 0), 9, true},           // the first date the field takes
@@ -143,11 +143,9 @@ void WritePages(QTextStream& out, const Window& window, const QString& scheme) {
 }
 
 void WriteMoment(QTextStream& out, const Window& window, int index, const Moment& m) {
-  window.control<widgets::DateField>("DateEdit1")->setDate(m.date);
-  window.control<QTimeEdit>("TimeEdit1")->setTime(m.time);
-  window.click("SystimeBtn");
-  window.control<QComboBox>("Ortcobox")->setCurrentIndex(m.city);
-  window.control<QCheckBox>("CheckBox1")->setChecked(m.winterTime);
+  testsupport::captureMoment(window.form(), m.date, m.time);
+  testsupport::chooseCity(window.form(), m.city);
+  testsupport::setWinterTime(window.form(), m.winterTime);
   if (index % kWipeDialEvery == 0) window.click("KSneuBtn");
   window.click("BerechBtn");
   if (index % kWipeGridEvery == 0) window.click("Ksneu");
@@ -188,7 +186,7 @@ int main(int argc, char* argv[]) {
       if (index % kPictureEvery == 0) WritePages(out, window, QStringLiteral("light"));
     }
     // The same window on a dark desktop.
-    QApplication::setPalette(screenshot::DarkDesktopPalette());
+    QApplication::setPalette(testsupport::DarkDesktopPalette());
     QApplication::processEvents();
     window.form().findChild<app::WindowLook*>()->update();
     WritePages(out, window, QStringLiteral("dark"));

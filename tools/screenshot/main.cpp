@@ -12,8 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
-#include <QPushButton>
-#include <QStackedWidget>
 #include <QTextStream>
 #include <QTime>
 #include <QTimer>
@@ -22,7 +20,8 @@
 #include "app/startup.h"
 #include "app/widgets/analogclock.h"
 #include "app/windowlook.h"
-#include "tools/screenshot/dark_palette.h"
+#include "tests/support/dark_palette.h"
+#include "tests/support/window_controls.h"
 
 using widgets::AnalogClock;
 
@@ -38,30 +37,26 @@ bool Save(QWidget& window, const QDir& folder, const QString& name) {
   return true;
 }
 
-void Click(QWidget& window, const char* button) {
-  window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
-}
-
 // Stops the clock on the second page at the captured time of day.
 void FreezeClock(THeaderFooterwithNavigation& window) {
   const observation::Beobachtung& b = window.state();
-  auto* clock = window.findChild<AnalogClock*>();
+  auto* clock = testsupport::findControl<AnalogClock>(window, "TMSFMXClock1");
   clock->setActive(false);
   clock->setTime(QTime(b.Stunde, b.Minute, b.Sekunde));
 }
 
 // Both pages: the first after a calculation, the second after "TB-Sonne".
 bool SavePages(THeaderFooterwithNavigation& window, const QDir& folder, const QString& suffix) {
-  auto* pages = window.findChild<QStackedWidget*>(QStringLiteral("TabControl1"));
-  pages->setCurrentIndex(0);
-  Click(window, "KSneuBtn");    // a fresh dial for each picture
-  Click(window, "SystimeBtn");  // "Zeitübernahme"
-  Click(window, "BerechBtn");   // "Berechne"
+  using testsupport::clickButton;
+  testsupport::showPage(window, 0);
+  clickButton(window, "KSneuBtn");    // a fresh dial for each picture
+  clickButton(window, "SystimeBtn");  // "Zeitübernahme"
+  clickButton(window, "BerechBtn");   // "Berechne"
   FreezeClock(window);
   bool saved = Save(window, folder, QStringLiteral("page1%1.png").arg(suffix));
-  pages->setCurrentIndex(1);
-  Click(window, "Ksneu");    // a fresh grid for each picture
-  Click(window, "Tbsonne");  // "TB-Sonne"
+  testsupport::showPage(window, 1);
+  clickButton(window, "Ksneu");    // a fresh grid for each picture
+  clickButton(window, "Tbsonne");  // "TB-Sonne"
   return Save(window, folder, QStringLiteral("page2%1.png").arg(suffix)) && saved;
 }
 
@@ -76,7 +71,7 @@ int main(int argc, char* argv[]) {
     saved = SavePages(window, folder, QString());
     // The desktop turns dark: the new palette reaches every control, and the
     // window takes its dark look at once rather than when the event loop runs.
-    QApplication::setPalette(screenshot::DarkDesktopPalette());
+    QApplication::setPalette(testsupport::DarkDesktopPalette());
     QApplication::processEvents();
     window.findChild<app::WindowLook*>()->update();
     saved = SavePages(window, folder, QStringLiteral("-dark")) && saved;

@@ -1,12 +1,13 @@
 // A dark desktop palette, for showing the window in the dark scheme without a
 // dark desktop around it: the colours Qt's GTK platform theme reads from
-// GNOME's Adwaita dark theme.
+// GNOME's Adwaita dark theme. The appearance test and the screenshot and
+// fingerprint tools all use it.
 #pragma once
 
 #include <QColor>
 #include <QPalette>
 
-namespace screenshot {
+namespace testsupport {
 
 inline QPalette DarkDesktopPalette() {
   struct Role {
@@ -34,4 +35,4 @@ inline QPalette DarkDesktopPalette() {
   return palette;
 }
 
-}  // namespace screenshot
+}  // namespace testsupport
