@@ -343,9 +343,9 @@ struct AgeCase {
   const char* why;
 };
 
-class MondalterTest : public testing::TestWithParam<AgeCase> {};
+class MoonAgeMarkerTest : public testing::TestWithParam<AgeCase> {};
 
-TEST_P(MondalterTest, MarkerCentre) {
+TEST_P(MoonAgeMarkerTest, MarkerCentre) {
   const AgeCase& c = GetParam();
   QImage ring(geometry::moon_ring::kSize, geometry::moon_ring::kSize, QImage::Format_ARGB32);
   ring.fill(Qt::black);
@@ -358,7 +358,7 @@ TEST_P(MondalterTest, MarkerCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ring, MondalterTest,
+    Ring, MoonAgeMarkerTest,
     testing::Values(AgeCase{0.0, {346, 200}, "new moon at the right"}, AgeCase{3.75, {303, 96}, ""},
                     AgeCase{7.5, {199, 54}, "x is 199.9999999993, cut to 199"},
                     AgeCase{11.25, {96, 96}, ""}, AgeCase{15.0, {54, 200}, "full moon at the left"},
@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Day-arc rows as painted, for a state left by a calculation: where each
 // hour's column is goldenrod.
-std::vector<int> TagbogenRows(observation::Beobachtung& b) {
+std::vector<int> DayArcRows(observation::Beobachtung& b) {
   QImage grid = Blank(arc::kWidth, arc::kHeight);
   charts::DrawDayArc(grid, charts::DayArcDotCentres(observation::ComputeDayArc(b)));
   std::vector<int> rows;
@@ -389,7 +389,7 @@ std::vector<int> TagbogenRows(observation::Beobachtung& b) {
   return rows;
 }
 
-TEST(TagbogenTest, LeipzigAtTheMarchEquinox) {
+TEST(DayArcTest, LeipzigAtTheMarchEquinox) {
   observation::Beobachtung b;
   observation::CaptureTime(b, {2021, 3, 20, 12, 0, 0, 0});
   observation::Compute(b, {"Leipzig", true, ","});
@@ -398,16 +398,16 @@ TEST(TagbogenTest, LeipzigAtTheMarchEquinox) {
   const std::vector<int> expected{232, 233, 232, 227, 221, 212, 203, 194, 185,
                                   176, 168, 161, 157, 156, 157, 162, 169, 177,
                                   186, 195, 204, 213, 221, 228, 232, 233, 231};
-  EXPECT_EQ(TagbogenRows(b), expected);
+  EXPECT_EQ(DayArcRows(b), expected);
   EXPECT_EQ(charts::DayArcDotCentre(13, 38.8456), QPoint(485, 156)) << "the highest dot";
 }
 
-TEST(TagbogenTest, BeforeAnyCalculation) {
+TEST(DayArcTest, BeforeAnyCalculation) {
   observation::Beobachtung b;
   const std::vector<int> expected{235, 247, 257, 261, 257, 248, 235, 222, 208,
                                   195, 181, 167, 154, 142, 132, 128, 132, 142,
                                   154, 167, 181, 195, 209, 222, 235, 248, 258};
-  EXPECT_EQ(TagbogenRows(b), expected);
+  EXPECT_EQ(DayArcRows(b), expected);
 }
 
 TEST(PristineTest, CopiesOnlyTheFirstTimeAndIsIndependent) {

@@ -166,7 +166,7 @@ TEST(ComputeTest, TwoRunsWithoutNewCaptureAgree) {
   EXPECT_EQ(first.moonAge, second.moonAge);
 }
 
-TEST(SternzeitTest, MinutesAlwaysTwoDigitsNeverSixty) {
+TEST(SiderealTimeTextsTest, MinutesAlwaysTwoDigitsNeverSixty) {
   struct Row {
     double lst;  // corrected sidereal time, hours
     const char* lstText;
@@ -184,7 +184,7 @@ TEST(SternzeitTest, MinutesAlwaysTwoDigitsNeverSixty) {
   }
 }
 
-TEST(SternzeitTest, CorrectedTimeStaysWithinTheDay) {
+TEST(SiderealTimeTextsTest, CorrectedTimeStaysWithinTheDay) {
   // Both time zones at every minute of a day: the corrected sidereal time is
   // always taken into [0, 24), also where the corrections cross 0 h or 24 h.
   for (bool winterTime : {true, false}) {

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Mond: Rektaszension 4 h 10 min, Deklination 0,0°",
                  "exactly ten minutes take no leading zero"}));
 
-TEST(MarkertexteTest, SourceNamesDateTimeAndCity) {
+TEST(MarkerTextsTest, SourceNamesDateTimeAndCity) {
   Beobachtung b;
   EXPECT_EQ(CalculationSource(b), "17.11.1858 0:00:00") << "no calculation: MJD 0";
   CaptureTime(b, testsupport::kStartMoment);
@@ -80,7 +80,7 @@ TEST(MarkertexteTest, SourceNamesDateTimeAndCity) {
 // The words of every marker for the window's start values (2018-05-05
 // 21:02:52, Leipzig) and of the day arc for Leipzig at the March equinox
 // (2021-03-20 12:00), as the charts show them.
-TEST(MarkertexteTest, EveryChartsMarkersForOneCalculation) {
+TEST(MarkerTextsTest, EveryChartsMarkersForOneCalculation) {
   Beobachtung b;
   CaptureTime(b, testsupport::kStartMoment);
   Compute(b, {"Leipzig", true, ","});
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AgeCase{29.530588, 0.0, "Mondalter 29,5 Tage: Neumond, 0 % beleuchtet",
                             "a whole month: index 8 wraps to the new moon"}));
 
-TEST(MarkertexteTest, PhaseNamesGoRoundTheRing) {
+TEST(MarkerTextsTest, PhaseNamesGoRoundTheRing) {
   const char* names[] = {"Neumond",  "zunehmende Sichel", "erstes Viertel",  "zunehmender Mond",
                          "Vollmond", "abnehmender Mond",  "letztes Viertel", "abnehmende Sichel"};
   for (int i = 0; i < 8; ++i) {
@@ -146,7 +146,7 @@ TEST(MarkertexteTest, PhaseNamesGoRoundTheRing) {
   }
 }
 
-TEST(MarkertexteTest, DayArcDotsNameTheirHour) {
+TEST(MarkerTextsTest, DayArcDotsNameTheirHour) {
   EXPECT_EQ(DayArcHourText(13, false, 38.8456, ","), "13 h: Sonnenhöhe +38,8°");
   EXPECT_EQ(DayArcHourText(0, false, -37.04, ","), "0 h: Sonnenhöhe -37,0°");
   EXPECT_EQ(DayArcHourText(23, false, -32.96, ","), "23 h: Sonnenhöhe -33,0°");
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Berlin, 1.3.1000",
                       "from the leap day into March"}));
 
-TEST(MarkertexteTest, DayArcBeforeAnyCalculationIsDatedMjdZero) {
+TEST(MarkerTextsTest, DayArcBeforeAnyCalculationIsDatedMjdZero) {
   const Beobachtung b;
   EXPECT_EQ(DayArcSource(b), "17.11.1858");
 }
