@@ -44,7 +44,7 @@ double HeapBytes() { return static_cast<double>(mallinfo2().uordblks); }
 class Window {
  public:
   explicit Window(int page) : window_(std::make_unique<THeaderFooterwithNavigation>()) {
-    testsupport::showPage(*window_, page);
+    testsupport::ShowPage(*window_, page);
     window_->show();
     QApplication::processEvents();
     Capture(0);
@@ -54,7 +54,7 @@ class Window {
   }
 
   QPushButton* Button(const char* name) const {
-    return testsupport::findControl<QPushButton>(*window_, name);
+    return testsupport::FindControl<QPushButton>(*window_, name);
   }
   QWidget& Widget() const { return *window_; }
 
@@ -63,13 +63,13 @@ class Window {
   // list in turn.
   void Capture(int n) const {
     const QDateTime moment =
-        QDateTime(testsupport::startDate(), testsupport::startTimeToTheSecond())
+        QDateTime(testsupport::StartDate(), testsupport::StartTimeToTheSecond())
             .addDays(n)
             .addSecs(qint64{n} * bench::kStepSeconds);
-    testsupport::setDateAndTime(*window_, moment.date(), moment.time());
-    const int cities = testsupport::findControl<QComboBox>(*window_, "Ortcobox")->count();
-    testsupport::chooseCity(*window_, 1 + n % (cities - 1));
-    testsupport::clickButton(*window_, "SystimeBtn");
+    testsupport::SetDateAndTime(*window_, moment.date(), moment.time());
+    const int cities = testsupport::FindControl<QComboBox>(*window_, "Ortcobox")->count();
+    testsupport::ChooseCity(*window_, 1 + n % (cities - 1));
+    testsupport::ClickButton(*window_, "SystimeBtn");
   }
 
  private:

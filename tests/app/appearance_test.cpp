@@ -24,8 +24,8 @@
 #include "tests/app/window_driver.h"
 #include "tests/support/dark_palette.h"
 
-using testsupport::startDate;
-using testsupport::startTimeToTheSecond;
+using testsupport::StartDate;
+using testsupport::StartTimeToTheSecond;
 using widgets::DateField;
 using widgets::PageStack;
 
@@ -167,7 +167,7 @@ void AppearanceTest::everyTextShowsInFullAndReads() {
   form->resize(window);
   QTRY_COMPARE(form->size(), window);
   const Moment moments[] = {
-      {startDate(), startTimeToTheSecond(), QStringLiteral("Leipzig")},
+      {StartDate(), StartTimeToTheSecond(), QStringLiteral("Leipzig")},
       {QDate(9999, 12, 31), QTime(23, 59, 59), QStringLiteral("Schkeuditz")},
   };
   QStringList problems;

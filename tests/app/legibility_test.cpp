@@ -19,8 +19,8 @@
 #include "app/widgets/pagestack.h"
 #include "tests/app/window_driver.h"
 
-using testsupport::startDate;
-using testsupport::startTimeToTheSecond;
+using testsupport::StartDate;
+using testsupport::StartTimeToTheSecond;
 using widgets::AnalogClock;
 using widgets::DateField;
 using widgets::ImageView;
@@ -83,8 +83,8 @@ void LegibilityTest::markersShowTheirValues_data() {
   QTest::addColumn<QPointF>("marker");  // picture pixels
   QTest::addColumn<QString>("tooltip");
 
-  const QDate may = startDate();
-  const QTime start = startTimeToTheSecond();
+  const QDate may = StartDate();
+  const QTime start = StartTimeToTheSecond();
   const QString origin = QStringLiteral("\n5.5.2018 21:02:52, Leipzig");
   // Dot centres from the charts' own formulas for these positions.
   QTest::newRow("sun dot") << may << start << "Leipzig" << false << "Image1" << QPointF(112, 104)
@@ -124,7 +124,7 @@ void LegibilityTest::markersShowTheirValues() {
 
 void LegibilityTest::markerReachAndTheLastPaintedWins() {
   const QString general = control<QWidget>(QStringLiteral("Image1"))->toolTip();
-  calculate(startDate(), startTimeToTheSecond(), QStringLiteral("Leipzig"));
+  calculate(StartDate(), StartTimeToTheSecond(), QStringLiteral("Leipzig"));
   const QPointF sun(112, 104);
   // The dial's dots are 4.7 screen pixels wide: they answer up to 6 screen
   // pixels from their centre, and no further.
@@ -133,7 +133,7 @@ void LegibilityTest::markerReachAndTheLastPaintedWins() {
   QCOMPARE(hover(QStringLiteral("Image1"), sun, QPointF(7.5, 0)), general);
   // The same moment for Berlin puts the sun on the same spot: the dot
   // painted last answers.
-  calculate(startDate(), startTimeToTheSecond(), QStringLiteral("Berlin"));
+  calculate(StartDate(), StartTimeToTheSecond(), QStringLiteral("Berlin"));
   QVERIFY(hover(QStringLiteral("Image1"), sun).endsWith(", Berlin"));
 }
 
@@ -159,8 +159,8 @@ void LegibilityTest::chartDescriptionsListTheMarkers() {
              chart->toolTip() + QStringLiteral("\nKeine Markierungen."));
   }
   calculate(QDate(2021, 3, 20), QTime(12, 0), QStringLiteral("Paris"));
-  calculate(startDate(), startTimeToTheSecond(), QStringLiteral("Leipzig"));
-  calculate(startDate(), startTimeToTheSecond(), QStringLiteral("Leipzig"));
+  calculate(StartDate(), StartTimeToTheSecond(), QStringLiteral("Leipzig"));
+  calculate(StartDate(), StartTimeToTheSecond(), QStringLiteral("Leipzig"));
   QCOMPARE(
       accessible(dial, QAccessible::Description),
       dial->toolTip() + QStringLiteral("\nSonne: Rektaszension 2 h 51 min, Deklination +16,4°; "
@@ -217,7 +217,7 @@ void LegibilityTest::dayArcIsDatedInTheCalendarItIsReckonedIn() {
 void LegibilityTest::ledLabelAndClockCanBeRead() {
   auto* led = control<MatrixLabel>(QStringLiteral("TMSFMXMatrixLabel1"));
   QCOMPARE(accessible(led, QAccessible::Name), QStringLiteral("LST:"));
-  calculate(startDate(), startTimeToTheSecond(), QStringLiteral("Leipzig"));
+  calculate(StartDate(), StartTimeToTheSecond(), QStringLiteral("Leipzig"));
   QCOMPARE(accessible(led, QAccessible::Name), QStringLiteral("Sternzeit : 11:47"));
   QCOMPARE(accessible(led, QAccessible::Description), led->toolTip());
 

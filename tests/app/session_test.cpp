@@ -23,7 +23,7 @@
 #include "tests/support/colours.h"
 #include "tests/support/window_controls.h"
 
-using testsupport::findControl;
+using testsupport::FindControl;
 using widgets::DateField;
 using widgets::ImageView;
 using widgets::MatrixLabel;
@@ -65,14 +65,14 @@ void SessionTest::randomSessionKeepsTheInvariants() {
   auto form = std::make_unique<THeaderFooterwithNavigation>();
   form->show();
   QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  auto* pages = findControl<PageStack>(*form, "TabControl1");
+  auto* pages = FindControl<PageStack>(*form, "TabControl1");
   pages->setSlideDuration(30);
-  auto* dateEdit = findControl<DateField>(*form, "DateEdit1");
-  auto* timeEdit = findControl<QTimeEdit>(*form, "TimeEdit1");
-  auto* cities = findControl<QComboBox>(*form, "Ortcobox");
-  auto* mez = findControl<QCheckBox>(*form, "CheckBox1");
-  auto* ring = findControl<ImageView>(*form, "MoonImg");
-  auto* pristineRing = findControl<ImageView>(*form, "Moon2Img");
+  auto* dateEdit = FindControl<DateField>(*form, "DateEdit1");
+  auto* timeEdit = FindControl<QTimeEdit>(*form, "TimeEdit1");
+  auto* cities = FindControl<QComboBox>(*form, "Ortcobox");
+  auto* mez = FindControl<QCheckBox>(*form, "CheckBox1");
+  auto* ring = FindControl<ImageView>(*form, "MoonImg");
+  auto* pristineRing = FindControl<ImageView>(*form, "Moon2Img");
   const QImage unmarkedRing = pristineRing->bitmap();
   const QStringList buttons{"SystimeBtn", "Button1", "BerechBtn", "KSneuBtn",
                             "Ksneu",      "Tbsonne", "btnBack",   "btnNext"};
@@ -85,7 +85,7 @@ void SessionTest::randomSessionKeepsTheInvariants() {
     const int action = pick(12);
     if (action < 8) {
       const QString& name = buttons[action];
-      findControl<QAbstractButton>(*form, name)->click();
+      FindControl<QAbstractButton>(*form, name)->click();
       calculated = calculated || name == QStringLiteral("BerechBtn");
     } else if (action == 8) {
       cities->setCurrentIndex(pick(cities->count()));
@@ -113,8 +113,8 @@ void SessionTest::randomSessionKeepsTheInvariants() {
     QCOMPARE(pristineRing->bitmap(), unmarkedRing);
     QVERIFY(pages->currentIndex() == 0 || pages->currentIndex() == 1);
     if (!pages->isSliding()) {
-      auto* back = findControl<QToolButton>(*form, "btnBack");
-      auto* next = findControl<QToolButton>(*form, "btnNext");
+      auto* back = FindControl<QToolButton>(*form, "btnBack");
+      auto* next = FindControl<QToolButton>(*form, "btnNext");
       QCOMPARE(back->isEnabled(), pages->currentIndex() == 1);
       QCOMPARE(next->isEnabled(), pages->currentIndex() == 0);
     }
@@ -141,11 +141,11 @@ void SessionTest::randomSessionKeepsTheInvariants() {
       }
     }
     for (const ReadOut& readOut : kReadOuts) {
-      const QString text = findControl<QLineEdit>(*form, readOut.edit)->text();
+      const QString text = FindControl<QLineEdit>(*form, readOut.edit)->text();
       QVERIFY2(QRegularExpression(QString::fromUtf8(readOut.pattern)).match(text).hasMatch(),
                qPrintable(QStringLiteral("%1 '%2' at step %3").arg(readOut.edit, text).arg(step)));
     }
-    const QString led = findControl<MatrixLabel>(*form, "TMSFMXMatrixLabel1")->text();
+    const QString led = FindControl<MatrixLabel>(*form, "TMSFMXMatrixLabel1")->text();
     QVERIFY(led.startsWith(QStringLiteral("Sternzeit : ")));
   }
 }

@@ -19,8 +19,8 @@
 #include "app/widgets/pagestack.h"
 #include "tests/app/window_driver.h"
 
-using testsupport::startDate;
-using testsupport::startTimeToTheSecond;
+using testsupport::StartDate;
+using testsupport::StartTimeToTheSecond;
 using widgets::ImageView;
 using widgets::PageStack;
 
@@ -244,7 +244,7 @@ void SmallWindowTest::markerTooltipAtItsScaledPlace_data() {
 void SmallWindowTest::markerTooltipAtItsScaledPlace() {
   QFETCH(QSize, window);
   resizeTo(window);
-  calculate(startDate(), startTimeToTheSecond(), QStringLiteral("Leipzig"));
+  calculate(StartDate(), StartTimeToTheSecond(), QStringLiteral("Leipzig"));
   const QPointF sunInPicture(112, 104);  // legibility_test's sun dot for this moment
   const QRect dial = layout_.at(QStringLiteral("Image1")).placed;
   const double fit = double(dial.width()) / 428;
@@ -310,7 +310,7 @@ void SmallWindowTest::chartsShowTheirPicturesAtTheNewSize() {
     }
     return QString();
   };
-  calculate(startDate(), startTimeToTheSecond(), QStringLiteral("Leipzig"));
+  calculate(StartDate(), StartTimeToTheSecond(), QStringLiteral("Leipzig"));
   click("Tbsonne");
   for (int page : {1, 0}) {
     pages()->setCurrentIndex(page);
@@ -348,7 +348,7 @@ void SmallWindowTest::growingBackShowsTheWindowAsBefore() {
     pages()->setCurrentIndex(0);
     click("KSneuBtn");
     click("Ksneu");
-    calculate(startDate(), startTimeToTheSecond(), QStringLiteral("Leipzig"));
+    calculate(StartDate(), StartTimeToTheSecond(), QStringLiteral("Leipzig"));
     click("Tbsonne");
   };
   struct Kept {

@@ -36,9 +36,9 @@ using testsupport::claGoldenrod;
 using testsupport::claSilver;
 using testsupport::claYellow;
 using testsupport::kCityListItems;
-using testsupport::startDate;
-using testsupport::startTime;
-using testsupport::startTimeToTheSecond;
+using testsupport::StartDate;
+using testsupport::StartTime;
+using testsupport::StartTimeToTheSecond;
 using widgets::DateField;
 using widgets::ImageView;
 using widgets::MatrixLabel;
@@ -117,10 +117,10 @@ void TBTest::startValuesAndLook() {
   QCOMPARE(form->windowTitle(), QStringLiteral("HeaderFooter"));
   QCOMPARE(control<QLabel>("ToolBarLabel")->text(), QStringLiteral("Zenitrion"));
   QCOMPARE(control<QLabel>("Fusslabel")->text(), QStringLiteral("Zenitra V 2.4"));
-  QCOMPARE(control<DateField>("DateEdit1")->date(), startDate());
+  QCOMPARE(control<DateField>("DateEdit1")->date(), StartDate());
   QCOMPARE(control<DateField>("DateEdit1")->minimumDate(), QDate(1, 1, 1));
   QCOMPARE(control<DateField>("DateEdit1")->maximumDate(), QDate(9999, 12, 31));
-  QCOMPARE(control<QTimeEdit>("TimeEdit1")->time(), startTime());
+  QCOMPARE(control<QTimeEdit>("TimeEdit1")->time(), StartTime());
   auto* cities = control<QComboBox>("Ortcobox");
   QCOMPARE(cities->count(), static_cast<int>(kCityListItems.size()));
   for (int i = 0; i < cities->count(); ++i) {
@@ -328,7 +328,7 @@ void TBTest::readOuts_data() {
   QTest::addColumn<QDateTime>("moment");  // invalid: no capture since start
   QTest::addColumn<bool>("mez");
   QTest::addColumn<QStringList>("expected");  // JD, LST, LED, sun, moon, date, time, moon age
-  const QDateTime start(startDate(), startTime());
+  const QDateTime start(StartDate(), StartTime());
   QTest::newRow("start values, MEZ")
       << start << true
       << QStringList{"2458244,37699",  "LST: 11:47",      "Sternzeit : 11:47", "Sonnenhöhe: -11°",
@@ -342,7 +342,7 @@ void TBTest::readOuts_data() {
       << QStringList{"1721025,5",      "LST: 4:13",    "Sternzeit : 4:13", "Sonnenhöhe: -60°",
                      "Mondhöhe: -50°", "Datum: 0.0.0", "Zeit: 0:0:0",      "Mondalter: 3"};
   QTest::newRow("noon, summer time")
-      << QDateTime(startDate(), QTime(12, 0)) << false
+      << QDateTime(StartDate(), QTime(12, 0)) << false
       << QStringList{"2458244",        "LST: 1:42",       "Sternzeit : 1:42", "Sonnenhöhe: 53°",
                      "Mondhöhe: -21°", "Datum: 5.5.2018", "Zeit: 12:0:0",     "Mondalter: 20"};
   // The first day the date field offers, read as a Julian-calendar date by
@@ -406,7 +406,7 @@ void TBTest::picturesAreLoadedAtTheirSizes() {
 
 void TBTest::calculationMarksDialAndRing() {
   const QImage pristineRing = bitmap("Moon2Img");
-  calculate(startDate(), startTimeToTheSecond());
+  calculate(StartDate(), StartTimeToTheSecond());
   const observation::Beobachtung& b = form->state();
   const QImage dial = bitmap("Image1");
   QCOMPARE(dial.pixel(dial::kCentre, dial::kCentre), claDarkblue);  // earth
@@ -436,7 +436,7 @@ void TBTest::calculationMarksDialAndRing() {
 
 void TBTest::skyDialCollectsDotsUntilKsNeu() {
   const QImage pristine = bitmap("Image1");
-  calculate(startDate(), startTimeToTheSecond());
+  calculate(StartDate(), StartTimeToTheSecond());
   const QPoint sun1 = charts::SunDotCentre(form->state().RaSonne);
   const QPoint moon1 = charts::MoonDotCentre(form->state().RaMond);
   calculate(QDate(2021, 11, 5), QTime(12, 0));
@@ -453,7 +453,7 @@ void TBTest::skyDialCollectsDotsUntilKsNeu() {
   QCOMPARE(bitmap("Image1"), pristine);
   click("KSneuBtn");
   QCOMPARE(bitmap("Image1"), pristine);  // twice is the same as once
-  calculate(startDate(), startTimeToTheSecond());
+  calculate(StartDate(), StartTimeToTheSecond());
   dial = bitmap("Image1");
   QCOMPARE(dial.pixel(sun1), claGoldenrod);
   QCOMPARE(dial.pixel(sun2), pristine.pixel(sun2));
@@ -473,7 +473,7 @@ void TBTest::ksNeuBeforeAnyDrawingDoesNothing() {
 
 void TBTest::eachKsNeuRestoresOnlyItsOwnChart() {
   const QImage pristineGrid = bitmap("Imagetb1");
-  calculate(startDate(), startTimeToTheSecond());
+  calculate(StartDate(), StartTimeToTheSecond());
   click("Tbsonne");
   const QImage dial = bitmap("Image1");
   const QImage grid = bitmap("Imagetb1");
@@ -554,8 +554,8 @@ void TBTest::clicksShowWhatAFullRepaintShows() {
     int city;
     const char* button;
   } steps[] = {
-      {0, startDate(), startTimeToTheSecond(), 0, "BerechBtn"},
-      {0, startDate(), startTimeToTheSecond(), 0, "BerechBtn"},
+      {0, StartDate(), StartTimeToTheSecond(), 0, "BerechBtn"},
+      {0, StartDate(), StartTimeToTheSecond(), 0, "BerechBtn"},
       {0, QDate(2021, 11, 5), QTime(12, 0), 3, "BerechBtn"},
       {1, QDate(2021, 11, 5), QTime(12, 0), 3, "Tbsonne"},
       {1, QDate(1582, 10, 4), QTime(6, 30), 7, "BerechBtn"},

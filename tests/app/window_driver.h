@@ -29,14 +29,14 @@ class WindowDriver : public QObject {
   // every name here is fixed by the layout.
   template <class T>
   T* control(const QString& name) const {
-    return testsupport::findControl<T>(*form, name);
+    return testsupport::FindControl<T>(*form, name);
   }
   template <class T>
   T* control(const char* name) const {
-    return testsupport::findControl<T>(*form, name);
+    return testsupport::FindControl<T>(*form, name);
   }
 
-  void click(const char* button) const { testsupport::clickButton(*form, button); }
+  void click(const char* button) const { testsupport::ClickButton(*form, button); }
 
   // Where a control's centre lies in the window, pixels.
   QPoint centreOf(const char* name) const {
@@ -67,18 +67,18 @@ class WindowDriver : public QObject {
   }
 
   // Sets the date and time fields and presses "Zeitübernahme".
-  void capture(QDate date, QTime time) const { testsupport::captureMoment(*form, date, time); }
+  void capture(QDate date, QTime time) const { testsupport::CaptureMoment(*form, date, time); }
 
   // Captures a moment, chooses a city by its place in the list or by its
   // name, and presses "Berechne".
   void calculate(QDate date, QTime time, int city = 0) const {
     capture(date, time);
-    testsupport::chooseCity(*form, city);
+    testsupport::ChooseCity(*form, city);
     click("BerechBtn");
   }
   void calculate(QDate date, QTime time, const QString& city) const {
     capture(date, time);
-    testsupport::chooseCity(*form, city);
+    testsupport::ChooseCity(*form, city);
     click("BerechBtn");
   }
 };

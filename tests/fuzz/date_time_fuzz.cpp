@@ -151,7 +151,7 @@ class Session {
     // "Systemzeit" is not among the events, but a key could reach it: a
     // fixed clock keeps every run alike.
     form_->setClock(
-        [] { return QDateTime(testsupport::startDate(), testsupport::startTimeToTheSecond()); });
+        [] { return QDateTime(testsupport::StartDate(), testsupport::StartTimeToTheSecond()); });
     date_ = Control<QAbstractSpinBox>("DateEdit1");
     time_ = Control<QTimeEdit>("TimeEdit1");
     next_ = Control<QLineEdit>("JDEdt");
@@ -196,7 +196,7 @@ class Session {
     CheckFields();
     fuzz::Check(!date_->hasFocus() && !time_->hasFocus(), "the focus did not leave the fields");
 
-    testsupport::clickButton(*form_, "SystimeBtn");
+    testsupport::ClickButton(*form_, "SystimeBtn");
     const QDate date = Date();
     const QTime time = time_->time();
     const observation::Beobachtung& b = form_->state();
@@ -205,7 +205,7 @@ class Session {
                     b.Sekunde == time.second() && b.MSek == time.msec(),
                 "the capture differs from the fields' " + Shown());
 
-    testsupport::clickButton(*form_, "BerechBtn");
+    testsupport::ClickButton(*form_, "BerechBtn");
     for (const QWidget* widget : form_->findChildren<QWidget*>()) {
       const QString text = widget->property("text").toString();
       fuzz::Check(!text.contains(QLatin1String("NAN")) && !text.contains(QLatin1String("INF")),
@@ -222,7 +222,7 @@ class Session {
   // into a failure of the input.
   template <class T>
   T* Control(const char* name) const {
-    return testsupport::findControl<T>(*form_, name);
+    return testsupport::FindControl<T>(*form_, name);
   }
 
   QDate Date() const { return date_->property("date").toDate(); }

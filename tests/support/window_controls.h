@@ -22,64 +22,64 @@ namespace testsupport {
 
 // The control of that object name inside the window, or a fatal error.
 template <class T>
-T* findControl(const QWidget& window, const QString& name) {
+T* FindControl(const QWidget& window, const QString& name) {
   T* found = window.findChild<T*>(name);
   if (found == nullptr) qFatal("no control %s", qPrintable(name));
   return found;
 }
 template <class T>
-T* findControl(const QWidget& window, const char* name) {
-  return findControl<T>(window, QString::fromLatin1(name));
+T* FindControl(const QWidget& window, const char* name) {
+  return FindControl<T>(window, QString::fromLatin1(name));
 }
 
-inline void clickButton(const QWidget& window, const char* button) {
-  findControl<QAbstractButton>(window, button)->click();
+inline void ClickButton(const QWidget& window, const char* button) {
+  FindControl<QAbstractButton>(window, button)->click();
 }
 
 // The window's start date and time as its fields show them, and that time
 // to the whole second, as "Systemzeit" and a typed time give it.
-inline QDate startDate() { return QDate(kStartMoment.year, kStartMoment.month, kStartMoment.day); }
-inline QTime startTime() {
+inline QDate StartDate() { return QDate(kStartMoment.year, kStartMoment.month, kStartMoment.day); }
+inline QTime StartTime() {
   return QTime(kStartMoment.hour, kStartMoment.minute, kStartMoment.second,
                kStartMoment.millisecond);
 }
-inline QTime startTimeToTheSecond() {
+inline QTime StartTimeToTheSecond() {
   return QTime(kStartMoment.hour, kStartMoment.minute, kStartMoment.second);
 }
 
 // Fills in the date and the time field (DateEdit1, TimeEdit1); nothing is
 // taken over until "Zeitübernahme".
-inline void setDateAndTime(const QWidget& window, QDate date, QTime time) {
-  findControl<widgets::DateField>(window, "DateEdit1")->setDate(date);
-  findControl<QTimeEdit>(window, "TimeEdit1")->setTime(time);
+inline void SetDateAndTime(const QWidget& window, QDate date, QTime time) {
+  FindControl<widgets::DateField>(window, "DateEdit1")->setDate(date);
+  FindControl<QTimeEdit>(window, "TimeEdit1")->setTime(time);
 }
 
 // Fills in the fields and presses "Zeitübernahme" (SystimeBtn).
-inline void captureMoment(const QWidget& window, QDate date, QTime time) {
-  setDateAndTime(window, date, time);
-  clickButton(window, "SystimeBtn");
+inline void CaptureMoment(const QWidget& window, QDate date, QTime time) {
+  SetDateAndTime(window, date, time);
+  ClickButton(window, "SystimeBtn");
 }
 
 // Chooses a city of the list (Ortcobox) by its place, or by its name, which
 // must be in the list.
-inline void chooseCity(const QWidget& window, int index) {
-  findControl<QComboBox>(window, "Ortcobox")->setCurrentIndex(index);
+inline void ChooseCity(const QWidget& window, int index) {
+  FindControl<QComboBox>(window, "Ortcobox")->setCurrentIndex(index);
 }
-inline void chooseCity(const QWidget& window, const QString& name) {
-  auto* cities = findControl<QComboBox>(window, "Ortcobox");
+inline void ChooseCity(const QWidget& window, const QString& name) {
+  auto* cities = FindControl<QComboBox>(window, "Ortcobox");
   const int index = cities->findText(name);
   if (index < 0) qFatal("no city %s in the list", qPrintable(name));
   cities->setCurrentIndex(index);
 }
 
 // Ticks or clears the box "MEZ" (CheckBox1): winter time.
-inline void setWinterTime(const QWidget& window, bool winterTime) {
-  findControl<QCheckBox>(window, "CheckBox1")->setChecked(winterTime);
+inline void SetWinterTime(const QWidget& window, bool winterTime) {
+  FindControl<QCheckBox>(window, "CheckBox1")->setChecked(winterTime);
 }
 
 // Shows the first (0) or the second (1) page at once, without a slide.
-inline void showPage(const QWidget& window, int page) {
-  findControl<QStackedWidget>(window, "TabControl1")->setCurrentIndex(page);
+inline void ShowPage(const QWidget& window, int page) {
+  FindControl<QStackedWidget>(window, "TabControl1")->setCurrentIndex(page);
 }
 
 }  // namespace testsupport

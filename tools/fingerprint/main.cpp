@@ -68,9 +68,9 @@ class Window {
 
   template <class T>
   T* control(const char* name) const {
-    return testsupport::findControl<T>(form_, name);
+    return testsupport::FindControl<T>(form_, name);
   }
-  void click(const char* button) const { testsupport::clickButton(form_, button); }
+  void click(const char* button) const { testsupport::ClickButton(form_, button); }
   THeaderFooterwithNavigation& form() const { return form_; }
 
  private:
@@ -94,7 +94,7 @@ QString Bits(double value) {
 // The moments chosen by hand, then the seeded stream.
 Moment MomentAt(int index, std::mt19937_64& random, int cities) {
   static const Moment kChosen[] = {
-      {testsupport::startDate(), testsupport::startTimeToTheSecond(), 0,
+      {testsupport::StartDate(), testsupport::StartTimeToTheSecond(), 0,
        true},                                              // the window's start moment
       {QDate(1582, 10, 4), QTime(23, 59, 59), 6, false},   // the last Julian day
       {QDate(1582, 10, 15), QTime(0, 0, 0), 6, true},      // the first Gregorian day
@@ -143,9 +143,9 @@ void WritePages(QTextStream& out, const Window& window, const QString& scheme) {
 }
 
 void WriteMoment(QTextStream& out, const Window& window, int index, const Moment& m) {
-  testsupport::captureMoment(window.form(), m.date, m.time);
-  testsupport::chooseCity(window.form(), m.city);
-  testsupport::setWinterTime(window.form(), m.winterTime);
+  testsupport::CaptureMoment(window.form(), m.date, m.time);
+  testsupport::ChooseCity(window.form(), m.city);
+  testsupport::SetWinterTime(window.form(), m.winterTime);
   if (index % kWipeDialEvery == 0) window.click("KSneuBtn");
   window.click("BerechBtn");
   if (index % kWipeGridEvery == 0) window.click("Ksneu");

@@ -40,23 +40,23 @@ bool Save(QWidget& window, const QDir& folder, const QString& name) {
 // Stops the clock on the second page at the captured time of day.
 void FreezeClock(THeaderFooterwithNavigation& window) {
   const observation::Beobachtung& b = window.state();
-  auto* clock = testsupport::findControl<AnalogClock>(window, "TMSFMXClock1");
+  auto* clock = testsupport::FindControl<AnalogClock>(window, "TMSFMXClock1");
   clock->setActive(false);
   clock->setTime(QTime(b.Stunde, b.Minute, b.Sekunde));
 }
 
 // Both pages: the first after a calculation, the second after "TB-Sonne".
 bool SavePages(THeaderFooterwithNavigation& window, const QDir& folder, const QString& suffix) {
-  using testsupport::clickButton;
-  testsupport::showPage(window, 0);
-  clickButton(window, "KSneuBtn");    // a fresh dial for each picture
-  clickButton(window, "SystimeBtn");  // "Zeitübernahme"
-  clickButton(window, "BerechBtn");   // "Berechne"
+  using testsupport::ClickButton;
+  testsupport::ShowPage(window, 0);
+  ClickButton(window, "KSneuBtn");    // a fresh dial for each picture
+  ClickButton(window, "SystimeBtn");  // "Zeitübernahme"
+  ClickButton(window, "BerechBtn");   // "Berechne"
   FreezeClock(window);
   bool saved = Save(window, folder, QStringLiteral("page1%1.png").arg(suffix));
-  testsupport::showPage(window, 1);
-  clickButton(window, "Ksneu");    // a fresh grid for each picture
-  clickButton(window, "Tbsonne");  // "TB-Sonne"
+  testsupport::ShowPage(window, 1);
+  ClickButton(window, "Ksneu");    // a fresh grid for each picture
+  ClickButton(window, "Tbsonne");  // "TB-Sonne"
   return Save(window, folder, QStringLiteral("page2%1.png").arg(suffix)) && saved;
 }
 
