@@ -28,6 +28,14 @@ constexpr int kJdExponentDigits = 4;
 constexpr int kAltitudeDigits = 2;
 constexpr int kAltitudeExponentDigits = 2;
 
+// An altitude read-out: its caption, the altitude in degrees with two
+// significant digits, and "°".
+std::string AltitudeText(std::string_view caption, double altitude,
+                         std::string_view decimalSeparator) {
+  return std::string(caption) +
+         FormatGeneral(altitude, kAltitudeDigits, kAltitudeExponentDigits, decimalSeparator) + "°";
+}
+
 // Whole part toward zero, as a plain decimal.
 std::string WholeText(double value) { return std::to_string(static_cast<std::int64_t>(value)); }
 
@@ -82,16 +90,10 @@ AltitudeTexts ComputeAltitudes(Beobachtung& b, std::string_view decimalSeparator
   AltitudeTexts texts;
   ephemeris::SonnePosition(b.T, b.RaSonne, b.DecSonne);
   ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST, b.LetzteHoehe);
-  texts.sun =
-      "Sonnenhöhe: " +
-      FormatGeneral(b.LetzteHoehe, kAltitudeDigits, kAltitudeExponentDigits, decimalSeparator) +
-      "°";
+  texts.sun = AltitudeText("Sonnenhöhe: ", b.LetzteHoehe, decimalSeparator);
   ephemeris::MondPosition(b.T, b.RaMond, b.DecMond);
   ephemeris::Hoehenwinkel(b.RaMond, b.DecMond, b.Breite, b.LST, b.LetzteHoehe);
-  texts.moon =
-      "Mondhöhe: " +
-      FormatGeneral(b.LetzteHoehe, kAltitudeDigits, kAltitudeExponentDigits, decimalSeparator) +
-      "°";
+  texts.moon = AltitudeText("Mondhöhe: ", b.LetzteHoehe, decimalSeparator);
   return texts;
 }
 
