@@ -2,8 +2,9 @@
 # zenitrion_settings(<target> [STRICT]).
 #
 # Every target: C++20, the usual warnings, and -ffp-contract=off, never
-# -ffast-math or -march=native, so that every result is bit-identical on every
-# x86-64 and arm64 machine (CONTRIBUTING.md, "Exact numbers", says why). STRICT adds
+# -ffast-math or -march=native (NumberRules.cmake takes them out of the
+# build's own flags), so that every result is bit-identical on every x86-64
+# and arm64 machine (CONTRIBUTING.md, "Exact numbers", says why). STRICT adds
 # -Wconversion, for the numeric code, where a silent narrowing would change a
 # result. Outside the sanitizer builds every target is hardened
 # as Debian builds its own packages, with the flags dpkg-buildflags gives when
@@ -24,25 +25,11 @@ if(ZENITRION_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
                       "\"fuzz\" (clang++), not with ${CMAKE_CXX_COMPILER_ID}.")
 endif()
 
-# The Debian architecture of the build's target (amd64, arm64), from the
-# GNU triplet its libraries are installed under (CMAKE_LIBRARY_ARCHITECTURE,
-# which a native build detects and a cross build's toolchain file sets): the
-# architecture of its hardening flags and of its package.
-function(zenitrion_debian_architecture result)
-  find_program(DPKG_ARCHITECTURE dpkg-architecture)
-  if(NOT DPKG_ARCHITECTURE OR NOT CMAKE_LIBRARY_ARCHITECTURE)
-    message(FATAL_ERROR "dpkg-architecture (Debian package dpkg-dev) and the target's library "
-                        "architecture name the package's architecture; run ./test.sh, which "
-                        "installs what is missing.")
-  endif()
-  execute_process(
-    COMMAND ${DPKG_ARCHITECTURE} --host-type ${CMAKE_LIBRARY_ARCHITECTURE} --query DEB_HOST_ARCH
-    OUTPUT_VARIABLE architecture
-    OUTPUT_STRIP_TRAILING_WHITESPACE
-    ERROR_QUIET
-    COMMAND_ERROR_IS_FATAL ANY)
-  set(${result} ${architecture} PARENT_SCOPE)
-endfunction()
+include(NumberRules)
+foreach(variable CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_DEBUG CMAKE_CXX_FLAGS_RELEASE
+                 CMAKE_CXX_FLAGS_RELWITHDEBINFO CMAKE_CXX_FLAGS_MINSIZEREL)
+  zenitrion_drop_number_flags(${variable})
+endforeach()
 
 # Debian's hardening: the flags dpkg-buildflags gives a package that asks for
 # every hardening feature (DEB_BUILD_MAINT_OPTIONS=hardening=+all), read at
@@ -54,8 +41,12 @@ endfunction()
 # identification). Debian 12's dpkg 1.21 predates those; where its flags lack
 # them, they are added with the options dpkg 1.22 uses (GCC 12 has all).
 # - The flags are those for the build's target: a cross build asks
-#   dpkg-buildflags for its Debian architecture (DEB_HOST_ARCH, from
-#   CMAKE_LIBRARY_ARCHITECTURE), as Debian's own cross builds do.
+#   dpkg-buildflags for its Debian architecture (DEB_HOST_ARCH, which
+#   dpkg-architecture names from CMAKE_LIBRARY_ARCHITECTURE), as Debian's own
+#   cross builds do.
+# - A flag already in the build's own flags is not given twice: a Debian
+#   package build (debian/rules) brings dpkg-buildflags' flags in CXXFLAGS
+#   and LDFLAGS, and this adds only what they lack.
 # - The build type keeps its optimisation level and debug information (-O3
 #   in Release): the package defaults' -O2 and -g are left out.
 # - dpkg-buildflags runs in the source folder, so its -ffile-prefix-map makes
@@ -64,20 +55,28 @@ endfunction()
 # - x86-64: the linker marks a program as ready for indirect branch tracking
 #   and shadow stacks (IBT, SHSTK) only when every object in it is marked, and
 #   the C library's start-up files (Scrt1.o, crti.o, crtn.o) of Debian 12 and
-#   13 are not. Every object of ours is compiled with -fcf-protection
-#   (scripts/check_reproducible.sh checks every compile line), so the program
-#   is marked explicitly (-z ibt -z shstk). The C library of both releases is
-#   built without either feature and turns neither on at run time.
-# The sanitizer builds take none of these.
+#   13 are not. Every object of ours is compiled with -fcf-protection, so the
+#   program is marked explicitly (-z ibt -z shstk). The C library of both
+#   releases is built without either feature and turns neither on at run time.
+# The sanitizer builds and the build machine's own tools
+# (ZENITRION_HARDENING off) take none of these.
+option(ZENITRION_HARDENING "Harden every target with Debian's flags (dpkg-buildflags)" ON)
 set(ZENITRION_HARDENING_COMPILE_OPTIONS)
 set(ZENITRION_HARDENING_LINK_OPTIONS)
-if(NOT ZENITRION_SANITIZE AND NOT ZENITRION_FUZZ)
+if(ZENITRION_HARDENING AND NOT ZENITRION_SANITIZE AND NOT ZENITRION_FUZZ)
   find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-  if(NOT DPKG_BUILDFLAGS)
-    message(FATAL_ERROR "dpkg-buildflags (Debian package dpkg-dev) gives the hardening flags; "
-                        "install it, or run ./test.sh, which installs what is missing.")
+  find_program(DPKG_ARCHITECTURE dpkg-architecture)
+  if(NOT DPKG_BUILDFLAGS OR NOT DPKG_ARCHITECTURE OR NOT CMAKE_LIBRARY_ARCHITECTURE)
+    message(FATAL_ERROR "dpkg-buildflags and dpkg-architecture (Debian package dpkg-dev) give "
+                        "the hardening flags for the target's library architecture; run "
+                        "./test.sh, which installs what is missing.")
   endif()
-  zenitrion_debian_architecture(debian_architecture)
+  execute_process(
+    COMMAND ${DPKG_ARCHITECTURE} --host-type ${CMAKE_LIBRARY_ARCHITECTURE} --query DEB_HOST_ARCH
+    OUTPUT_VARIABLE debian_architecture
+    OUTPUT_STRIP_TRAILING_WHITESPACE
+    ERROR_QUIET
+    COMMAND_ERROR_IS_FATAL ANY)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -91,7 +90,7 @@ if(NOT ZENITRION_SANITIZE AND NOT ZENITRION_FUZZ)
   endforeach()
   set(compile_flags ${dpkg_CPPFLAGS} ${dpkg_CXXFLAGS})
   list(FILTER compile_flags EXCLUDE REGEX "^-(O.*|g.*)$")
-  if(NOT "-fstack-clash-protection" IN_LIST compile_flags)
+  if(NOT compile_flags MATCHES "(^|;)-fstack-clash-protection")
     list(APPEND compile_flags -fstack-clash-protection)
   endif()
   set(link_flags ${dpkg_LDFLAGS})
@@ -106,16 +105,28 @@ if(NOT ZENITRION_SANITIZE AND NOT ZENITRION_FUZZ)
     endif()
   endif()
   list(APPEND compile_flags -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+  # What the build's own flags (a package build's CXXFLAGS and LDFLAGS) hold
+  # already.
+  separate_arguments(given_compile UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+  separate_arguments(given_link UNIX_COMMAND "${CMAKE_EXE_LINKER_FLAGS}")
   foreach(flag IN LISTS compile_flags)
+    if(flag IN_LIST given_compile)
+      continue()
+    endif()
     if(flag MATCHES "^-[DU]_FORTIFY_SOURCE")
       set(flag $<$<NOT:$<CONFIG:Debug>>:${flag}>)
     endif()
     list(APPEND ZENITRION_HARDENING_COMPILE_OPTIONS ${flag})
   endforeach()
-  set(ZENITRION_HARDENING_LINK_OPTIONS ${link_flags})
-  list(JOIN compile_flags " " shown_compile)
-  list(JOIN link_flags " " shown_link)
-  message(STATUS "Hardening (dpkg-buildflags, hardening=+all): ${shown_compile}; linking: ${shown_link}")
+  foreach(flag IN LISTS link_flags)
+    if(NOT flag IN_LIST given_link)
+      list(APPEND ZENITRION_HARDENING_LINK_OPTIONS ${flag})
+    endif()
+  endforeach()
+  list(JOIN ZENITRION_HARDENING_COMPILE_OPTIONS " " shown_compile)
+  list(JOIN ZENITRION_HARDENING_LINK_OPTIONS " " shown_link)
+  message(STATUS "Hardening (dpkg-buildflags, hardening=+all), beyond the build's own flags: "
+                 "${shown_compile}; linking: ${shown_link}")
 endif()
 
 function(zenitrion_settings target)

@@ -2,12 +2,13 @@
 # Fails when clang-tidy, with the checks of .clang-tidy, finds anything in the
 # project's own sources. Needs a configured and built folder (its
 # compile_commands.json and the headers uic and moc generate):
-#   scripts/check_tidy.sh [build folder]      (default: build)
+#   scripts/check_tidy.sh [build folder]      (default: build-ci, which
+#                                             ./test.sh ci makes)
 # Runs one clang-tidy per core; about ten minutes on two cores.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$PWD
-build=$(cd "${1:-build}" && pwd)
+build=$(cd "${1:-build-ci}" && pwd)
 # clang-tidy 19 on Debian 12 and 13 alike (Debian 13's default clang-tidy;
 # Debian 12's is 14, which misses findings 19 reports); CLANG_TIDY picks another.
 tidy=${CLANG_TIDY:-clang-tidy-19}

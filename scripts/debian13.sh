@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The README's test command with warnings as errors (./test.sh ci), the
-# package check and the reproducibility and hardening check
-# (scripts/check_reproducible.sh), on a fresh Debian 13 ("trixie"): Qt 6.8,
-# GCC 14, CMake 3.31, dpkg 1.22.
+# The README's test command with warnings as errors (./test.sh ci), and the
+# Debian package built, checked and built again under reprotest's variations
+# (scripts/build_package.sh, check_package.sh, check_reproducible.sh), on a
+# fresh Debian 13 ("trixie"): Qt 6.8, GCC 14, CMake 3.31, dpkg 1.22.
 #   scripts/debian13.sh           as CI runs it
 #   scripts/debian13.sh arm64     and then the arm64 check (scripts/check_arm64.sh),
 #                                 about half an hour more
@@ -77,9 +77,9 @@ mount --make-rslave "$system/dev"
 cp /etc/resolv.conf "$system/etc/resolv.conf"
 
 git clone --quiet "$project" "$system/root/zenitrion"
-echo "debian13: ./test.sh ci, the package check and the reproducibility check in Debian 13"
+echo "debian13: ./test.sh ci and the package's checks in Debian 13"
 chroot "$system" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  bash -c "cd /root/zenitrion && ./test.sh ci && scripts/check_package.sh build &&
-           scripts/check_reproducible.sh $then_arm64"
+  bash -c "cd /root/zenitrion && ./test.sh ci && scripts/build_package.sh amd64 nocheck &&
+           scripts/check_package.sh && scripts/check_reproducible.sh $then_arm64"
 echo "debian13: passed"

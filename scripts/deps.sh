@@ -1,53 +1,69 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing, running and checking
-# the Debian package need, but only those that are missing. The names are the
-# same on Debian 12 and Debian 13. Sourced by run.sh, test.sh, .ci/run and the
-# scripts in scripts/ that build: check_arm64.sh, check_package.sh,
-# check_reproducible.sh and fuzz.sh.
+# Installs what the project's scripts need, only what is missing, on Debian
+# 12 or 13 (as root, or with sudo). Sourced by run.sh, test.sh, .ci/run and
+# the scripts in scripts/ that build or check. What is installed comes from:
+# - debian/control: its Build-Depends are what building the program and its
+#   tests needs (apt-get build-dep; the nocheck profile leaves out what only
+#   the tests need), and the package's Depends what running it needs;
+# - zenitrion_test_packages below: what ./test.sh needs beyond that, for the
+#   end-to-end test;
+# - zenitrion_check_packages and zenitrion_package_check_packages below: what
+#   only CI's checks need.
 set -euo pipefail
+ZENITRION_ROOT=${ZENITRION_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 
-zenitrion_packages=(
-  # dpkg-buildflags (dpkg-dev) gives the hardening flags of every build, and
-  # git the date of the package (its last commit)
-  cmake g++ make pkg-config dpkg-dev git
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
-  libgl-dev fonts-dejavu-core fonts-dejavu-extra
-  libgtest-dev libbenchmark-dev
-  xvfb xauth
-  # formatting, static analysis (clang-tidy 19 on both releases, so that
-  # Debian 12 finds what Debian 13 finds), the package checks (hardening-check
-  # is in devscripts), and CI's fresh Debian 13
-  clang-format clang-tidy-19 lintian appstream desktop-file-utils devscripts debootstrap
-  # the end-to-end test: a session bus with the accessibility bus, AT-SPI and
-  # Xlib for Debian's python3, X input events and screenshots; GNOME's dark
-  # theme through Qt's GTK platform theme; a headless Wayland compositor and
-  # Qt's Wayland platform
-  dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi python3-xlib
-  xdotool imagemagick qt6-gtk-platformtheme weston qt6-wayland
-  # GNOME's Adwaita widget styles, whose wider padding the window test under
-  # every installed style meets
-  adwaita-qt6
-  # the fuzz build (scripts/fuzz.sh): clang, and its runtime libraries with
-  # libFuzzer and the sanitizers (libclang-rt-dev, under the same name on
-  # Debian 12 and 13)
-  clang libclang-rt-dev
+# The end-to-end test's desktop: an X server, a session bus with the
+# accessibility bus, AT-SPI and Xlib for Debian's python3, X input events and
+# screenshots; GNOME's dark theme through Qt's GTK platform theme; a headless
+# Wayland compositor and Qt's Wayland platform. And GNOME's Adwaita widget
+# styles, whose wider padding the window test under every installed style
+# meets.
+zenitrion_test_packages=(
+  xvfb xauth dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi python3-xlib
+  xdotool imagemagick qt6-gtk-platformtheme weston qt6-wayland adwaita-qt6
 )
 
-# The arm64 cross build on an x86-64 machine (presets arm64, ci-arm64 and
-# release-arm64): Debian's cross compiler, qemu-aarch64 to run the arm64
-# tests, and the arm64 libraries from Debian's multiarch archive, beside the
-# build machine's own. Installing them prints "Exec format error" from a
-# library's set-up script that runs an arm64 helper; the install succeeds.
-zenitrion_arm64_packages=(
-  g++-aarch64-linux-gnu qemu-user
-  qt6-base-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libbenchmark-dev:arm64
+# CI's checks: formatting and static analysis (clang-tidy 19 on both
+# releases, so that Debian 12 finds what Debian 13 finds); the benchmarks'
+# library (CI compiles them); the fuzz build (clang, with libFuzzer and the
+# sanitizers' runtime); qemu-aarch64 for the arm64 tests; debootstrap for a
+# fresh Debian 13; a compiler cache; and the package checks
+# (zenitrion_package_check_packages).
+zenitrion_check_packages=(
+  clang-format clang-tidy-19 libbenchmark-dev clang libclang-rt-dev
+  qemu-user debootstrap ccache
 )
+
+# The package checks, Debian's own tools: lintian, blhc, hardening-check
+# (devscripts), the AppStream and menu-entry validators, autopkgtest, and
+# reprotest with what its variations need: faketime for the clock,
+# disorderfs for the order of directory entries, a second locale (locales),
+# and diffoscope to say where two builds differ.
+zenitrion_package_check_packages=(
+  lintian blhc devscripts appstream desktop-file-utils autopkgtest
+  reprotest faketime disorderfs locales diffoscope-minimal
+)
+
+zenitrion_sudo() {
+  if [[ $(id -u) -ne 0 ]]; then
+    sudo "$@"
+  else
+    "$@"
+  fi
+}
+
+zenitrion_apt_updated=
+zenitrion_apt_update() {
+  if [[ -z $zenitrion_apt_updated ]]; then
+    zenitrion_sudo apt-get update
+    zenitrion_apt_updated=1
+  fi
+}
 
 # zenitrion_install PACKAGE...: installs those of the packages that are not
 # installed yet, after apt-get update.
 zenitrion_install() {
-  local missing=()
-  local pkg
+  local missing=() pkg
   for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
@@ -57,29 +73,75 @@ zenitrion_install() {
     return 0
   fi
   echo "Installing missing packages: ${missing[*]}"
-  local sudo=()
-  if [[ $(id -u) -ne 0 ]]; then
-    sudo=(sudo)
-  fi
-  "${sudo[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  zenitrion_apt_update
+  DEBIAN_FRONTEND=noninteractive zenitrion_sudo apt-get install -y --no-install-recommends \
+    "${missing[@]}"
 }
 
-zenitrion_install_missing() {
-  zenitrion_install "${zenitrion_packages[@]}"
-}
-
-# Adds arm64 to dpkg's architectures, once, and installs what the arm64 cross
-# build needs.
-zenitrion_install_arm64() {
-  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-    local sudo=()
-    if [[ $(id -u) -ne 0 ]]; then
-      sudo=(sudo)
+# zenitrion_install_build_deps [ARCH [PROFILES]]: debian/control's
+# Build-Depends for a build for ARCH (the build machine's by default; arm64
+# adds that architecture to dpkg's first), with the build profiles PROFILES
+# (e.g. nocheck), when dpkg-checkbuilddeps finds them unmet.
+zenitrion_install_build_deps() {
+  local arch=${1:-} profiles=${2:-} check=() build_dep=()
+  if [[ -n $arch && $arch != "$(dpkg --print-architecture)" ]]; then
+    if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+      zenitrion_sudo dpkg --add-architecture "$arch"
+      zenitrion_apt_updated=
     fi
-    "${sudo[@]}" dpkg --add-architecture arm64
+    check+=(-a "$arch")
+    build_dep+=(-a "$arch")
+    # A cross build's compilers, which apt-get build-dep -a does not bring.
+    zenitrion_install "crossbuild-essential-$arch"
   fi
-  zenitrion_install "${zenitrion_arm64_packages[@]}"
+  if [[ -n $profiles ]]; then
+    check+=(-P "$profiles")
+    build_dep+=(-P "$profiles")
+  fi
+  if command -v dpkg-checkbuilddeps >/dev/null &&
+    dpkg-checkbuilddeps "${check[@]}" "$ZENITRION_ROOT/debian/control" 2>/dev/null; then
+    return 0
+  fi
+  echo "Installing the build dependencies of debian/control${arch:+ for $arch}${profiles:+ ($profiles)}"
+  zenitrion_apt_update
+  (cd "$ZENITRION_ROOT" && DEBIAN_FRONTEND=noninteractive zenitrion_sudo \
+    apt-get build-dep -y --no-install-recommends "${build_dep[@]}" ./)
+}
+
+# The packages the binary package depends on by name in debian/control
+# (running the program needs them beyond the libraries it links), one a line.
+zenitrion_run_packages() {
+  awk '/^Package:/ { binary = 1 }
+       binary && /^Depends:/ { field = 1; sub(/^Depends:/, "") }
+       binary && field && /^[^ \t#]/ && !/^Depends:/ { field = 0 }
+       field && !/^#/ { print }' "$ZENITRION_ROOT/debian/control" |
+    tr ',' '\n' | sed 's/^[[:space:]]*//; s/[[:space:]]*$//' | grep -v -e '^$' -e '^\$'
+}
+
+# What building and running the program needs.
+zenitrion_install_program_deps() {
+  zenitrion_install_build_deps "" nocheck
+  local run_packages
+  mapfile -t run_packages < <(zenitrion_run_packages)
+  zenitrion_install "${run_packages[@]}"
+}
+
+# What building the program and running every test needs (./test.sh).
+zenitrion_install_test_deps() {
+  zenitrion_install_build_deps
+  zenitrion_install "${zenitrion_test_packages[@]}"
+}
+
+# What checking the Debian package needs.
+zenitrion_install_package_check_deps() {
+  zenitrion_install_build_deps "" nocheck
+  zenitrion_install "${zenitrion_package_check_packages[@]}"
+}
+
+# What CI needs: every test, and every check.
+zenitrion_install_check_deps() {
+  zenitrion_install_test_deps
+  zenitrion_install "${zenitrion_check_packages[@]}" "${zenitrion_package_check_packages[@]}"
 }
 
 zenitrion_build() {

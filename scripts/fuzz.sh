@@ -20,7 +20,7 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-zenitrion_install_missing
+zenitrion_install_check_deps
 zenitrion_build fuzz
 
 cd "$ZENITRION_ROOT"

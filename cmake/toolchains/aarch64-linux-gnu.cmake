@@ -1,7 +1,7 @@
 # Cross build for 64-bit ARM Linux (Raspberry Pi OS 64-bit, Linux phones) on
 # an x86-64 Debian 12 or 13 machine, with Debian's cross compiler and the
 # arm64 libraries of its multiarch packages (scripts/deps.sh,
-# zenitrion_install_arm64). The presets arm64, ci-arm64 and release-arm64
+# zenitrion_install_build_deps arm64). The presets arm64 and ci-arm64
 # use it.
 #
 # Qt's build-time tools (moc, uic, rcc) are the build machine's own

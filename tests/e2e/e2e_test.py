@@ -26,12 +26,18 @@ per check and closes with "N passed, M failed"; exits non-zero on a failure.
 """
 import sys
 
+import charts
 from colours import claGoldenrod, claSilver, claYellow
 from harness import (
-    App, DAY_ARC, DIAL, GRID, MOON_RING, RING, SKY_DIAL, checked, choose_city, click,
-    close_window, combo_shows, described_by_tooltips, describes, dial_point, exits_with, keys,
-    looks_dark, main, markers, page, press, reads, resize_window, ring_point, run_session,
-    run_starts, shown_at, stop, text, window_size)
+    App, checked, choose_city, click, close_window, combo_shows, described_by_tooltips,
+    describes, exits_with, keys, looks_dark, main, page, press, reads, resize_window,
+    run_session, run_starts, shown_at, stop, text, window_size)
+from start_values import BEFORE_CALCULATION, CALCULATED
+
+if len(sys.argv) != 3:
+    sys.exit("usage: e2e_test.py PATH/TO/zenitrion PATH/TO/chart_geometry.json")
+charts.load(sys.argv[2])
+from charts import DAY_ARC, DIAL, GRID, RING, SKY_DIAL, dial_point, markers, ring_point  # noqa: E402
 
 # Start values (5.5.2018 21:02:52, Leipzig, MEZ): right ascensions of sun and
 # moon, hours, and the moon's age, days, as tests/observation/compute_test.cpp
@@ -58,7 +64,7 @@ DOTS = [(GRID["first_column"] + GRID["column_step"] * k, row) for k, row in enum
 # degrees) at latitude -33.924869 the altitudes come out -27.7 and -22.3 degrees.
 SESSION = [
     ("start", [], [
-        page(1), text("Julianisches Datum", "Juldat"), text("Sternzeit", "LST"),
+        page(1), *(text(name, shown) for name, shown in BEFORE_CALCULATION),
         combo_shows("Leipzig"), checked("MEZ", True), described_by_tooltips(),
         markers("sun", SKY_DIAL, SUN, claGoldenrod, present=False),
         markers("moon", SKY_DIAL, MOON, claSilver, present=False)]),
@@ -74,9 +80,7 @@ SESSION = [
         describes("day arc describes no dots", "\nKeine Markierungen.", DAY_ARC[1])]),
     ("Alt+Left", [keys("alt+Left")], [page(1)]),
     ("'Zeitübernahme', 'Berechne'", [press("Zeitübernahme"), click("Berechne")], [
-        text("Julianisches Datum", "2458244,37699"), text("Sternzeit", "LST: 11:47"),
-        text("Sonnenhöhe", "Sonnenhöhe: -11°"), text("Mondhöhe", "Mondhöhe: -32°"),
-        text("Mondalter", "Mondalter: 20"),
+        *(text(name, shown) for name, shown in CALCULATED),
         markers("sun", SKY_DIAL, SUN, claGoldenrod),
         markers("moon", SKY_DIAL, MOON, claSilver),
         describes("LED label reads 'Sternzeit : 11:47'", "Sternzeit : 11:47"),
@@ -159,11 +163,9 @@ DARK_SESSION = [
 # A Wayland session: the program started as a desktop starts it, a native
 # Wayland client, driven and read through the accessibility bus alone.
 WAYLAND_SESSION = [
-    ("start on Wayland", [], [page(1), text("Julianisches Datum", "Juldat")]),
+    ("start on Wayland", [], [page(1), *(text(name, shown) for name, shown in BEFORE_CALCULATION)]),
     ("'Zeitübernahme', 'Berechne'", [press("Zeitübernahme"), press("Berechne")], [
-        text("Julianisches Datum", "2458244,37699"), text("Sternzeit", "LST: 11:47"),
-        text("Sonnenhöhe", "Sonnenhöhe: -11°"), text("Mondhöhe", "Mondhöhe: -32°"),
-        text("Mondalter", "Mondalter: 20")]),
+        *(text(name, shown) for name, shown in CALCULATED)]),
 ]
 
 
@@ -205,4 +207,4 @@ def run_starts_table(desktop, report):
 
 if __name__ == "__main__":
     sys.exit(main([run_main_session, run_dark_session, run_phone_session, run_wayland_session,
-                   run_starts_table]))
+                   run_starts_table], sys.argv[1]))

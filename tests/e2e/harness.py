@@ -5,15 +5,12 @@ the program seen from outside through AT-SPI and X input events (xdotool),
 the actions and checks the tables of e2e_test.py are made of, and the loop
 that runs them and reports each check.
 
-Imported by e2e_test.py, which is run as
-    /usr/bin/python3 e2e_test.py build/app/zenitrion build/tests/e2e/chart_geometry.json
-The first argument is the program, the second the chart geometry
-(geometry/charts.h) that the build writes.
+Imported by e2e_test.py, which drives the build's program, and by
+installed_test.py, which drives the installed one (the package's
+autopkgtest); charts.py reads the chart markers off a screenshot.
 """
 import collections
 import ctypes
-import json
-import math
 import os
 import re
 import resource
@@ -503,92 +500,8 @@ def looks_dark(name):
     return (f"{name!r} is dark", "dark", read)
 
 
-# The charts' geometry as the build writes it from geometry/charts.h: picture
-# sizes, centres, radii, angle units and the day arc's columns.
-def read_geometry():
-    if len(sys.argv) != 3:
-        sys.exit("usage: e2e_test.py PATH/TO/zenitrion PATH/TO/chart_geometry.json")
-    with open(sys.argv[2]) as f:
-        return json.load(f)
-
-
-GEOMETRY = read_geometry()
-DIAL, MOON_RING, GRID = GEOMETRY["sky_dial"], GEOMETRY["moon_ring"], GEOMETRY["day_arc"]
-
-# Markers: picture coordinates mapped onto the screen through the control's
-# extents. A marker is a disc centred on the corner of its centre pixel; scaled
-# down smoothly, its core keeps the exact colour and its rim is blended.
-COLOUR_TOLERANCE = 8  # per channel
-SEARCH_RADIUS = 6  # screen pixels: more than the largest marker's radius, 4.2
-PLACE_TOLERANCE = 1.0  # screen pixels between the core's centre and the expected
-# The charts: what the report calls them, their accessible names, picture sizes.
-SKY_DIAL = ("sky dial", "Himmelsscheibe mit Sonne und Mond", tuple(DIAL["size"]))
-RING = ("moon-phase ring", "Mondphasen mit Mondalter", tuple(MOON_RING["size"]))
-DAY_ARC = ("day-arc grid", "Tagbogen der Sonne", tuple(GRID["size"]))
-
-
-def _round(value):  # Qt's qRound and std::round for the positive values here
-    return math.floor(value + 0.5)
-
-
-def to_screen(extents, picture, point):
-    """Where a point of the picture shows: the picture is scaled to fit, centred."""
-    x, y, w, h = extents
-    fit = min(w / picture[0], h / picture[1])
-    shown = (_round(picture[0] * fit), _round(picture[1] * fit))
-    left, top = x + _round((w - shown[0]) / 2), y + _round((h - shown[1]) / 2)
-    return (left + point[0] * shown[0] / picture[0], top + point[1] * shown[1] / picture[1])
-
-
-def find_marker(shot, centre, colour):
-    """Centre of the pixels of this colour around centre, or None."""
-    hits = [(px + 0.5, py + 0.5)
-            for px in range(int(centre[0]) - SEARCH_RADIUS, int(centre[0]) + SEARCH_RADIUS + 1)
-            for py in range(int(centre[1]) - SEARCH_RADIUS, int(centre[1]) + SEARCH_RADIUS + 1)
-            if all(abs(a - b) <= COLOUR_TOLERANCE for a, b in zip(shot.rgb(px, py), colour))]
-    if not hits:
-        return None
-    return (sum(h[0] for h in hits) / len(hits), sum(h[1] for h in hits) / len(hits))
-
-
-def markers(what, chart, points, colour, present=True):
-    """Each point has a marker of this colour centred on it, or none has one near."""
-    label, control, picture = chart
-
-    def read(app):
-        shot, extents = app.desktop.screenshot(), app.extents(control)
-        wrong = []
-        for point in points:
-            centre = to_screen(extents, picture, point)
-            found = find_marker(shot, centre, colour)
-            if present and found is None:
-                wrong.append(f"none near {point} (screen {centre[0]:.1f}, {centre[1]:.1f})")
-            elif present and math.dist(found, centre) > PLACE_TOLERANCE:
-                wrong.append(f"{point} on screen at {centre[0]:.1f}, {centre[1]:.1f}"
-                             f" but found at {found[0]:.1f}, {found[1]:.1f}")
-            elif not present and found is not None:
-                wrong.append(f"one near {point}, on screen at {found[0]:.1f}, {found[1]:.1f}")
-        if not wrong:
-            return "as expected"
-        return f"{len(wrong)} of {len(points)} wrong: " + "; ".join(wrong[:4])
-    colour_name = "#%02x%02x%02x" % colour
-    return (f"{what} ({colour_name}) {'in place' if present else 'absent'} on the {label}",
-            "as expected", read)
-
-
-def dial_point(ra, radius):  # sun or moon on the sky dial
-    e = ra * DIAL["radians_per_hour"] + DIAL["zero_hour_angle"]
-    centre = DIAL["centre"]
-    return (int(centre + radius * math.cos(e)), int(centre - radius * math.sin(e)))
-
-
-def ring_point(age):  # the moon-age marker on the moon-phase ring
-    a = age * MOON_RING["radians_per_day"]
-    centre, radius = MOON_RING["centre"], MOON_RING["marker_radius"]
-    return (int(centre + radius * math.cos(a)), int(centre - radius * math.sin(a)))
-
-# The program under test, as the first argument names it.
-BINARY = os.path.abspath(sys.argv[1])
+# The program under test, as main() is given it.
+BINARY = None
 
 
 # A start's outcome: "runs", "fails" (no display) or the window's first
@@ -660,8 +573,11 @@ def run_starts(desktop, report, starts):
         report.check("start", where, expected, got)
 
 
-def main(parts):
-    """Runs each part (desktop, report) on one desktop; the exit status."""
+def main(parts, binary):
+    """Runs each part (desktop, report) on one desktop with the program at
+    binary; the exit status."""
+    global BINARY
+    BINARY = os.path.abspath(binary)
     report = Report()
     folder = tempfile.mkdtemp(prefix="zenitrion-e2e-")
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # so that finally runs

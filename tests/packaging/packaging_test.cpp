@@ -1,4 +1,5 @@
-// The files in packaging/ name the program the way the program names itself:
+// The files in packaging/ and debian/ name the program the way the program
+// names itself:
 // the menu entry and the software-centre id are the desktop file name the
 // program announces, every version is the project's version, and the manual
 // pages give the exit code the start-up really returns.
@@ -15,8 +16,9 @@ namespace {
 const QString kDesktopId = QString::fromLatin1(app::kDesktopFileName);
 const QString kVersion = QStringLiteral(ZENITRION_VERSION);
 
-QString ReadPackagingFile(const QString& name) {
-  QFile file(QStringLiteral(ZENITRION_SOURCE_DIR "/packaging/") + name);
+// A file of the project, by its path from the project's folder.
+QString ReadProjectFile(const QString& path) {
+  QFile file(QStringLiteral(ZENITRION_SOURCE_DIR "/") + path);
   if (!file.open(QIODevice::ReadOnly)) {
     return {};
   }
@@ -24,7 +26,7 @@ QString ReadPackagingFile(const QString& name) {
 }
 
 struct FieldCase {
-  QString file;     // in packaging/
+  QString file;     // from the project's folder
   QString pattern;  // its first capture is the field
   QString expected;
   const char* why;
@@ -34,8 +36,8 @@ class PackagingFieldTest : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(PackagingFieldTest, MatchesTheProgram) {
   const FieldCase& c = GetParam();
-  const QString text = ReadPackagingFile(c.file);
-  ASSERT_FALSE(text.isEmpty()) << "cannot read packaging/" << c.file.toStdString();
+  const QString text = ReadProjectFile(c.file);
+  ASSERT_FALSE(text.isEmpty()) << "cannot read " << c.file.toStdString();
   const QRegularExpressionMatch match =
       QRegularExpression(c.pattern, QRegularExpression::MultilineOption).match(text);
   ASSERT_TRUE(match.hasMatch()) << c.file.toStdString() << " has no " << c.pattern.toStdString();
@@ -43,8 +45,9 @@ TEST_P(PackagingFieldTest, MatchesTheProgram) {
       << c.file.toStdString() << ": " << c.why;
 }
 
-const QString kMetainfo = kDesktopId + QStringLiteral(".metainfo.xml");
 const QString kDesktopFile = kDesktopId + QStringLiteral(".desktop");
+const QString kMetainfo = QStringLiteral("packaging/") + kDesktopId + QStringLiteral(".metainfo.xml");
+const QString kMenuEntry = QStringLiteral("packaging/") + kDesktopFile;
 const QString kExitCode = QString::number(app::kStartupFailure);
 const QString kManVersion = QStringLiteral("^\\.TH ZENITRION 1 \\S+ \"Zenitrion ([^\"]+)\"");
 const QString kManExitCode = QStringLiteral("^\\.B (2\\d\\d)$");
@@ -59,18 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
                               QStringLiteral("zenitrion"), "the installed program"},
                     FieldCase{kMetainfo, QStringLiteral("<release version=\"([^\"]+)\""), kVersion,
                               "newest release = project version"},
-                    FieldCase{kDesktopFile, QStringLiteral("^Exec=(\\S+)"),
+                    FieldCase{kMenuEntry, QStringLiteral("^Exec=(\\S+)"),
                               QStringLiteral("zenitrion"), "the menu starts the installed program"},
-                    FieldCase{QStringLiteral("changelog"),
+                    FieldCase{QStringLiteral("debian/changelog"),
                               QStringLiteral("^zenitrion \\(([^)]+)\\)"), kVersion,
                               "newest changelog entry = project version"},
-                    FieldCase{QStringLiteral("man/zenitrion.1"), kManVersion, kVersion,
+                    FieldCase{QStringLiteral("packaging/man/zenitrion.1"), kManVersion, kVersion,
                               "English manual page footer"},
-                    FieldCase{QStringLiteral("man/zenitrion.de.1"), kManVersion, kVersion,
+                    FieldCase{QStringLiteral("packaging/man/zenitrion.de.1"), kManVersion, kVersion,
                               "German manual page footer"},
-                    FieldCase{QStringLiteral("man/zenitrion.1"), kManExitCode, kExitCode,
+                    FieldCase{QStringLiteral("packaging/man/zenitrion.1"), kManExitCode, kExitCode,
                               "English manual page: exit code of a failed start"},
-                    FieldCase{QStringLiteral("man/zenitrion.de.1"), kManExitCode, kExitCode,
+                    FieldCase{QStringLiteral("packaging/man/zenitrion.de.1"), kManExitCode, kExitCode,
                               "German manual page: exit code of a failed start"}));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 #include "app/widgets/pagestack.h"
 
@@ -61,7 +62,9 @@ class PageStackTest : public QObject {
   }
 
   PageStack* stack_ = nullptr;
-  QPointingDevice* touchScreen_ = QTest::createTouchDevice();
+  // Made by Qt Test for this test and freed with it, which unregisters it.
+  std::unique_ptr<QPointingDevice> touchScreenDevice_{QTest::createTouchDevice()};
+  QPointingDevice* touchScreen_ = touchScreenDevice_.get();
 };
 
 void PageStackTest::init() {
