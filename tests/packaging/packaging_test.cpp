@@ -46,7 +46,8 @@ TEST_P(PackagingFieldTest, MatchesTheProgram) {
 }
 
 const QString kDesktopFile = kDesktopId + QStringLiteral(".desktop");
-const QString kMetainfo = QStringLiteral("packaging/") + kDesktopId + QStringLiteral(".metainfo.xml");
+const QString kMetainfo =
+    QStringLiteral("packaging/") + kDesktopId + QStringLiteral(".metainfo.xml");
 const QString kMenuEntry = QStringLiteral("packaging/") + kDesktopFile;
 const QString kExitCode = QString::number(app::kStartupFailure);
 const QString kManVersion = QStringLiteral("^\\.TH ZENITRION 1 \\S+ \"Zenitrion ([^\"]+)\"");
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "German manual page footer"},
                     FieldCase{QStringLiteral("packaging/man/zenitrion.1"), kManExitCode, kExitCode,
                               "English manual page: exit code of a failed start"},
-                    FieldCase{QStringLiteral("packaging/man/zenitrion.de.1"), kManExitCode, kExitCode,
-                              "German manual page: exit code of a failed start"}));
+                    FieldCase{QStringLiteral("packaging/man/zenitrion.de.1"), kManExitCode,
+                              kExitCode, "German manual page: exit code of a failed start"}));
 
 }  // namespace
