@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include "app/button_keys.h"
 #include "app/field_style.h"
+#include "app/focusring.h"
 #include "app/guarded.h"
 #include "app/layoutscaler.h"
 #include "app/widgets/imageview.h"
@@ -85,7 +87,9 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget* parent)
   bindActions();
   bindCharts();
   app::KeepFieldStyle(this);
+  app::PressButtonsWithEnter(this);
   new app::WindowLook(this);  // owned by the window, as its child
+  new app::FocusRing(this);   // likewise
   FormCreate();
   scaler_ = std::make_unique<app::LayoutScaler>(this);
 }

@@ -6,7 +6,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "app/TB.h"
 #include "app/colour_scheme.h"
 #include "app/field_style.h"
+#include "app/startup_failure.h"
 
 namespace app {
 
@@ -31,22 +31,24 @@ void InstallTranslations(QApplication& application) {
   }
 }
 
-// Whether the command line names a widget style ("-style NAME", "-style=NAME",
-// or the same with "--"), which QApplication then applies.
-bool NamesStyle(int argc, char* argv[]) {
+// The widget style the command line names ("-style NAME", "-style=NAME", or
+// the same with "--"), which QApplication then tries to apply; empty when it
+// names none. "-style" as the last word names none, as Qt reads it.
+QString NamedStyle(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strncmp(arg, "--", 2) == 0) ++arg;
-    if (std::strcmp(arg, "-style") == 0 || std::strncmp(arg, "-style=", 7) == 0) return true;
+    if (std::strncmp(arg, "-style=", 7) == 0) return QString::fromLocal8Bit(arg + 7);
+    if (std::strcmp(arg, "-style") == 0 && i + 1 < argc) return QString::fromLocal8Bit(argv[i + 1]);
   }
-  return false;
+  return {};
 }
 
 // The window is laid out at fixed positions and sizes made for the metrics
 // of Qt's Fusion style; a desktop's own style (QT_STYLE_OVERRIDE, a platform
 // theme's choice) may draw wider frames and buttons that cut its texts off.
-// So the window uses Fusion unless the user names a style. Where the
-// desktop's style brought the palette (no platform theme gives one), its
+// So the window uses Fusion unless the user names a style that Qt has. Where
+// the desktop's style brought the palette (no platform theme gives one), its
 // light or dark colours stay.
 void UseFusionStyle() {
   QApplication::style();  // made on first use: the desktop's style, with its palette
@@ -66,23 +68,27 @@ void UseFusionStyle() {
   }
 }
 
-// One line on standard error that says why the program could not start,
-// before it ends with kStartupFailure.
-void ReportStartupFailure(const char* why) {
-  std::fprintf(stderr, "zenitrion: Das Programm konnte nicht starten: %s\n", why);
-}
-
 }  // namespace
 
 int RunProgram(int& argc, char* argv[], const std::function<void(QWidget&)>& afterShow) {
   std::unique_ptr<QApplication> application;
   std::unique_ptr<THeaderFooterwithNavigation> HeaderFooterwithNavigation;
   try {
-    const bool styleNamed = NamesStyle(argc, argv);
-    application = std::make_unique<QApplication>(argc, argv);
-    if (!styleNamed) UseFusionStyle();
+    const QString namedStyle = NamedStyle(argc, argv);
+    {
+      const PlatformStartGuard guard;  // no display: one line and kStartupFailure
+      application = std::make_unique<QApplication>(argc, argv);
+    }
+    if (namedStyle.isEmpty() ||
+        QApplication::style()->name().compare(namedStyle, Qt::CaseInsensitive) != 0) {
+      UseFusionStyle();
+    }
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     InstallTranslations(*application);
+    // The window's texts are German and its layout fixed: nothing mirrors
+    // under a right-to-left language, Qt's translations of one or -reverse,
+    // neither the window nor Qt's own dialogs and pop-ups.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     HeaderFooterwithNavigation = std::make_unique<THeaderFooterwithNavigation>();
     HeaderFooterwithNavigation->show();
     if (afterShow) {

@@ -17,10 +17,10 @@ ZENITRION_ROOT=${ZENITRION_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd
 # screenshots; GNOME's dark theme through Qt's GTK platform theme; a headless
 # Wayland compositor and Qt's Wayland platform. And GNOME's Adwaita widget
 # styles, whose wider padding the window test under every installed style
-# meets.
+# meets; Qt's translations, for a start on a Hebrew desktop.
 zenitrion_test_packages=(
   xvfb xauth dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi python3-xlib
-  xdotool imagemagick qt6-gtk-platformtheme weston qt6-wayland adwaita-qt6
+  xdotool imagemagick qt6-gtk-platformtheme weston qt6-wayland adwaita-qt6 qt6-translations-l10n
 )
 
 # CI's checks: formatting and static analysis (clang-tidy 19 on both

@@ -1,10 +1,18 @@
 #include "app/widgets/datefield.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "app/widgets/accessibility.h"
@@ -32,6 +40,15 @@ constexpr char kInputMask[] = "99.99.9999; ";
 
 // Room beside the text for the text cursor, pixels.
 constexpr int kCursorRoom = 2;
+
+// Room the editor needs beyond the ink of the widest text, pixels: Qt's line
+// edit sets its text two pixels in from its left edge, and the last column of
+// ink, the glyph's faint anti-aliased edge, may fall just past its right one.
+constexpr int kTextInset = 1;
+
+// The least scale the frame and the arrow are drawn at: in a window reduced
+// to half its layout the text then still fits beside them.
+constexpr double kLeastFrameScale = 0.25;
 
 Span SpanOf(Section section) { return kSpans[static_cast<int>(section)]; }
 
@@ -96,6 +113,7 @@ DateField::DateField(QWidget* parent)
   showDate();
   lineEdit()->setCursorPosition(0);  // steps act on the day until the user moves on
   connect(lineEdit(), &QLineEdit::textEdited, this, &DateField::takeTypedText);
+  lineEdit()->installEventFilter(this);  // its middle-click paste and its drops
   connect(this, &QAbstractSpinBox::editingFinished, this, &DateField::finishEditing);
 }
 
@@ -230,6 +248,11 @@ void DateField::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (event->matches(QKeySequence::Paste)) {
+    pasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    event->accept();
+    return;
+  }
   if (event->text() == kSeparator) {
     // Typed right after a full section the cursor has already passed the
     // separator; otherwise it ends the section.
@@ -246,8 +269,8 @@ void DateField::keyPressEvent(QKeyEvent* event) {
 
 void DateField::mousePressEvent(QMouseEvent* event) {
   const QStyleOptionComboBox option = comboOption();
-  const QRect arrow =
-      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+  const QRect arrow = fromStyled(
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this));
   if (event->button() == Qt::LeftButton && arrow.contains(event->position().toPoint())) {
     openCalendar();
     event->accept();
@@ -258,6 +281,10 @@ void DateField::mousePressEvent(QMouseEvent* event) {
 
 void DateField::paintEvent(QPaintEvent* /*event*/) {
   QStylePainter painter(this);
+  if (frameScale_ < 1.0) {
+    const QRect styled = comboOption().rect;
+    painter.scale(double(width()) / styled.width(), double(height()) / styled.height());
+  }
   painter.drawComplexControl(QStyle::CC_ComboBox, comboOption());
 }
 
@@ -274,6 +301,63 @@ void DateField::changeEvent(QEvent* event) {
     case QEvent::LayoutDirectionChange: placeEditor(); break;
     default: break;
   }
+}
+
+// Qt's menu for a spin box's text, with Paste going in as a whole.
+void DateField::contextMenuEvent(QContextMenuEvent* event) {
+  const QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
+  if (menu == nullptr) return;
+  if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    disconnect(paste, &QAction::triggered, lineEdit(), nullptr);
+    connect(paste, &QAction::triggered, this,
+            [this] { pasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+  }
+  menu->addSeparator();
+  const StepEnabled enabled = stepEnabled();
+  QAction* up = menu->addAction(QAbstractSpinBox::tr("&Step up"));
+  up->setEnabled(enabled.testFlag(StepUpEnabled));
+  QAction* down = menu->addAction(QAbstractSpinBox::tr("Step &down"));
+  down->setEnabled(enabled.testFlag(StepDownEnabled));
+  const QPointer<DateField> that = this;
+  const QPoint at =
+      event->reason() == QContextMenuEvent::Mouse
+          ? event->globalPos()
+          : mapToGlobal(QPoint(event->pos().x(), 0)) + QPoint(width() / 2, height() / 2);
+  const QAction* chosen = menu->exec(at);
+  delete menu.data();
+  if (that != nullptr && chosen == up) stepBy(1);
+  if (that != nullptr && chosen == down) stepBy(-1);
+  event->accept();
+}
+
+bool DateField::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != lineEdit()) return QAbstractSpinBox::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    lineEdit()->deselect();
+    pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    return true;
+  }
+  if (event->type() == QEvent::Drop) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString text = drop->mimeData()->text().trimmed();
+    if (!FitsAt(text, lineEdit()->cursorPositionAt(drop->position().toPoint()))) {
+      drop->ignore();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool DateField::FitsAt(const QString& text, int at) { return at + text.size() <= kTextLength; }
+
+void DateField::pasteText(const QString& text) {
+  const QString whole = text.trimmed();
+  QLineEdit* edit = lineEdit();
+  const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+  if (whole.isEmpty() || isReadOnly() || !FitsAt(whole, at)) return;
+  edit->insert(whole);
 }
 
 void DateField::takeTypedText() {
@@ -328,14 +412,43 @@ void DateField::openCalendar() {
 }
 
 void DateField::placeEditor() {
+  // The style's frame and arrow when the widest text fits beside them; else
+  // both drawn smaller, as one piece, until it does.
+  frameScale_ = 1.0;
   const QStyleOptionComboBox option = comboOption();
-  lineEdit()->setGeometry(
-      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
+  const QRect field =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  const int need =
+      lineEdit()->fontMetrics().boundingRect(textFromDate(lastDate())).width() + kTextInset;
+  const int decoration = width() - field.width();
+  if (field.width() < need && decoration > 0) {
+    frameScale_ = std::clamp(double(width() - need) / decoration, kLeastFrameScale, 1.0);
+  }
+  const QStyleOptionComboBox scaled = comboOption();
+  lineEdit()->setGeometry(fromStyled(
+      style()->subControlRect(QStyle::CC_ComboBox, &scaled, QStyle::SC_ComboBoxEditField, this)));
+  update();
+}
+
+QRect DateField::fromStyled(const QRect& styled) const {
+  if (frameScale_ >= 1.0) return styled;
+  const QRect whole = comboOption().rect;
+  const double sx = double(width()) / whole.width();
+  const double sy = double(height()) / whole.height();
+  const int left = static_cast<int>(std::lround(styled.x() * sx));
+  const int top = static_cast<int>(std::lround(styled.y() * sy));
+  return {left, top, static_cast<int>(std::lround((styled.x() + styled.width()) * sx)) - left,
+          static_cast<int>(std::lround((styled.y() + styled.height()) * sy)) - top};
 }
 
 QStyleOptionComboBox DateField::comboOption() const {
   QStyleOptionComboBox option;
   option.initFrom(this);
+  if (frameScale_ < 1.0) {
+    // The size the style draws for, 1/frameScale_ times the field's own.
+    option.rect = QRect(0, 0, static_cast<int>(std::ceil(width() / frameScale_)),
+                        static_cast<int>(std::ceil(height() / frameScale_)));
+  }
   option.editable = true;
   option.frame = hasFrame();
   option.subControls =

@@ -31,6 +31,14 @@ class CalendarPopup;
 // its month becomes the month's last day, a date outside the range its
 // nearer end, and a text with an empty section goes back to the last date.
 //
+// Made narrower than its widest text and the style's frame and arrow need
+// (in a window reduced below its layout), the field draws the frame and the
+// arrow smaller, as one piece, so that the text still shows in full.
+//
+// A text pasted or dropped in goes in only as a whole, the line break and
+// spaces a copied line brings around it left out: one that would run past
+// the field's end (a fifth year digit) is refused, never cut short.
+//
 // The arrow button, Alt+Down and F4 open a calendar to pick the date from.
 class DateField : public QAbstractSpinBox {
   Q_OBJECT
@@ -87,22 +95,36 @@ class DateField : public QAbstractSpinBox {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void takeTypedText();         // keyboard tracking: a valid typed date is taken at once
-  void finishEditing();         // corrects or restores the text when editing ends
-  void leaveSection(int next);  // pads the current section, selects section `next`
-  void commit(QDate date);      // sets the date without rewriting the text
-  void showDate();              // writes the date's text, keeping the cursor
+  // A text that goes in at position `at` as a whole: it fits before the
+  // field's end.
+  static bool FitsAt(const QString& text, int at);
+  void pasteText(const QString& text);  // at the cursor, over the selection
+  void takeTypedText();                 // keyboard tracking: a valid typed date is taken at once
+  void finishEditing();                 // corrects or restores the text when editing ends
+  void leaveSection(int next);          // pads the current section, selects section `next`
+  void commit(QDate date);              // sets the date without rewriting the text
+  void showDate();                      // writes the date's text, keeping the cursor
   void openCalendar();
-  void placeEditor();
+  void placeEditor();  // and the scale of the frame and the arrow
+  // The style's options for the field; their rectangle is the size the
+  // style draws the frame and the arrow for.
   QStyleOptionComboBox comboOption() const;
+  // A rectangle of that size mapped onto the field.
+  QRect fromStyled(const QRect& styled) const;
   QDate bounded(QDate date) const;
 
   QDate date_;
   QDate minimum_;
   QDate maximum_;
   CalendarPopup* calendar_ = nullptr;  // made when first opened
+  // The scale the frame and the arrow are drawn at: 1, unless the field is
+  // too narrow for its widest text beside the style's own (a window reduced
+  // below its layout).
+  double frameScale_ = 1.0;
 };
 
 }  // namespace widgets

@@ -73,8 +73,9 @@ class AppearanceTest : public windowtest::WindowDriver {
     QApplication::processEvents();
   }
   // Every visible control with a text on the page shown, read off the
-  // screen; the city list once for each of its items.
-  QStringList misread(const QString& where) const;
+  // screen; the city list once for each of its items. What must hold: the
+  // text shows in full, and (with `contrast`) reads at WCAG's 4.5:1.
+  QStringList misread(const QString& where, bool contrast) const;
 
  private slots:
   void initTestCase();
@@ -101,7 +102,7 @@ void AppearanceTest::cleanup() {
   QApplication::setPalette(light_);
 }
 
-QStringList AppearanceTest::misread(const QString& where) const {
+QStringList AppearanceTest::misread(const QString& where, bool contrast) const {
   QStringList problems;
   auto check = [&](QWidget* widget) {
     const textink::Ink ink = textink::Read(widget);
@@ -114,7 +115,7 @@ QStringList AppearanceTest::misread(const QString& where) const {
                       .arg(ink.unclipped.width())
                       .arg(ink.unclipped.height());
     }
-    if (ink.contrast < wcag::kTextContrast) {
+    if (contrast && ink.contrast < wcag::kTextContrast) {
       problems << QStringLiteral("%1 reads at %2:1 (%3 on %4)")
                       .arg(what)
                       .arg(ink.contrast, 0, 'f', 2)
@@ -149,21 +150,31 @@ void AppearanceTest::everyTextShowsInFullAndReads_data() {
   QTest::addColumn<QString>("style");
   QTest::addColumn<bool>("dark");
   QTest::addColumn<QSize>("window");
+  QTest::addColumn<bool>("contrast");
   for (const QString& style : QStyleFactory::keys()) {
-    QTest::addRow("%s, light", qPrintable(style)) << style << false << kLayoutSize;
-    QTest::addRow("%s, dark", qPrintable(style)) << style << true << kLayoutSize;
+    QTest::addRow("%s, light", qPrintable(style)) << style << false << kLayoutSize << true;
+    QTest::addRow("%s, dark", qPrintable(style)) << style << true << kLayoutSize << true;
   }
   // The program's own style on a phone.
   const QString fusion = QStringLiteral("Fusion");
-  QTest::addRow("Fusion, light, a phone's width") << fusion << false << kPhone;
-  QTest::addRow("Fusion, dark, a phone's width") << fusion << true << kPhone;
+  QTest::addRow("Fusion, light, a phone's width") << fusion << false << kPhone << true;
+  QTest::addRow("Fusion, dark, a phone's width") << fusion << true << kPhone << true;
+  // Dragged narrower than a phone, down to the least size the window allows
+  // (an invalid size here), every text still shows in full; set at 4 to 6
+  // points it is past reading at 4.5:1.
+  for (const QSize narrower : {QSize(330, 707), QSize(280, 501), QSize()}) {
+    QTest::addRow("Fusion, light, %d x %d", narrower.width(), narrower.height())
+        << fusion << false << narrower << false;
+  }
 }
 
 void AppearanceTest::everyTextShowsInFullAndReads() {
   QFETCH(QString, style);
   QFETCH(bool, dark);
   QFETCH(QSize, window);
+  QFETCH(bool, contrast);
   open(style, dark ? testsupport::DarkDesktopPalette() : light_);
+  if (!window.isValid()) window = form->minimumSize();
   form->resize(window);
   QTRY_COMPARE(form->size(), window);
   const Moment moments[] = {
@@ -173,7 +184,7 @@ void AppearanceTest::everyTextShowsInFullAndReads() {
   QStringList problems;
   for (int page : {0, 1}) {
     showPage(page);
-    problems << misread(QStringLiteral("start, page %1").arg(page + 1));
+    problems << misread(QStringLiteral("start, page %1").arg(page + 1), contrast);
   }
   for (const Moment& moment : moments) {
     showPage(0);
@@ -181,7 +192,8 @@ void AppearanceTest::everyTextShowsInFullAndReads() {
     for (int page : {0, 1}) {
       showPage(page);
       problems << misread(
-          QStringLiteral("%1, page %2").arg(moment.date.toString(Qt::ISODate)).arg(page + 1));
+          QStringLiteral("%1, page %2").arg(moment.date.toString(Qt::ISODate)).arg(page + 1),
+          contrast);
     }
   }
   QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

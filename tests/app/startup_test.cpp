@@ -1,10 +1,15 @@
-// The program's start-up: the widget style its window is laid out for, and
-// an exception that escapes it ends the program with exit code 217 and one
-// line on standard error that says why.
+// The program's start-up: the widget style its window is laid out for, its
+// direction, and a start that fails, which ends the program with exit code
+// 217 and one line on standard error that says why (an exception escaping
+// the start-up here; no display in start_without_display_test.cmake).
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QStringList>
 #include <QStyle>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -14,6 +19,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "app/startup_failure.h"
 
 namespace {
 
@@ -78,11 +84,104 @@ TEST_P(StartupStyleTest, FusionUnlessTheUserNamesAStyle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartupStyleTest,
-    testing::Values(StyleCase{{}, nullptr, "fusion", "nothing named: Fusion"},
-                    StyleCase{{}, "Windows", "fusion", "the desktop's style is set aside"},
-                    StyleCase{
-                        {"-style", "windows"}, "Fusion", "windows", "-style NAME is honoured"},
-                    StyleCase{{"-style=windows"}, nullptr, "windows", "-style=NAME is honoured"},
-                    StyleCase{{"--style", "windows"}, nullptr, "windows", "--style too"}));
+    testing::Values(
+        StyleCase{{}, nullptr, "fusion", "nothing named: Fusion"},
+        StyleCase{{}, "Windows", "fusion", "the desktop's style is set aside"},
+        StyleCase{{"-style", "windows"}, "Fusion", "windows", "-style NAME is honoured"},
+        StyleCase{{"-style=windows"}, nullptr, "windows", "-style=NAME is honoured"},
+        StyleCase{{"--style", "windows"}, nullptr, "windows", "--style too"},
+        StyleCase{{"-style"}, "Windows", "fusion", "-style without a name: Fusion"},
+        StyleCase{
+            {"-style", "nonesuch"}, "Windows", "fusion", "a style Qt does not have: Fusion"}));
+
+// Under -reverse (as under a right-to-left language, whose Qt translations
+// turn the application right-to-left) nothing of the program mirrors: the
+// application stays left-to-right, so that Qt's own dialogs and pop-ups
+// follow, and the window shows its first page as a plain start does, pixel
+// for pixel, the time field reading as it is.
+TEST(StartupDirection, ReverseLeavesTheProgramLeftToRight) {
+  struct Shown {
+    bool applicationLeftToRight = false;
+    QString time;
+    QImage firstPage;
+  };
+  const auto start = [](std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int argc = static_cast<int>(words.size());
+    Shown shown;
+    EXPECT_EQ(app::RunProgram(argc, argv.data(),
+                              [&](QWidget& window) {
+                                shown.applicationLeftToRight =
+                                    QGuiApplication::layoutDirection() == Qt::LeftToRight;
+                                shown.time =
+                                    window.findChild<QTimeEdit*>(QStringLiteral("TimeEdit1"))
+                                        ->findChild<QLineEdit*>()
+                                        ->displayText();
+                                shown.firstPage = window.grab().toImage();
+                                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                              }),
+              0);
+    return shown;
+  };
+  const Shown plain = start({"zenitrion"});
+  const Shown reversed = start({"zenitrion", "-reverse"});
+  EXPECT_TRUE(reversed.applicationLeftToRight);
+  EXPECT_EQ(reversed.time.toStdString(), "21:02:52");
+  EXPECT_TRUE(reversed.firstPage == plain.firstPage) << "the first page mirrored";
+}
+
+// What Qt writes on its way to a failed start, as Qt 6.4 and 6.8 write it,
+// and what the program says instead.
+struct PlatformCase {
+  QStringList qtMessages;
+  const char* reasonStart;
+  const char* why;
+};
+
+class PlatformFailureTest : public testing::TestWithParam<PlatformCase> {};
+
+TEST_P(PlatformFailureTest, SaysWhatIsMissingAndHowToStart) {
+  const PlatformCase& c = GetParam();
+  const std::string reason = app::PlatformFailureReason(c.qtMessages);
+  EXPECT_EQ(reason.rfind(c.reasonStart, 0), 0U) << c.why << ": " << reason;
+  EXPECT_NE(reason.find("xvfb-run zenitrion"), std::string::npos) << c.why;
+  EXPECT_NE(reason.find("QT_QPA_PLATFORM"), std::string::npos) << c.why;
+  EXPECT_EQ(reason.find('\n'), std::string::npos) << c.why << ": one line";
+}
+
+const QString kFatal = QStringLiteral(
+    "This application failed to start because no Qt platform plugin could be initialized. "
+    "Reinstalling the application may fix this problem.\n\n"
+    "Available platform plugins are: eglfs, linuxfb, minimal, offscreen, vnc, xcb.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlatformFailureTest,
+    testing::Values(
+        PlatformCase{{QStringLiteral("could not connect to display "),
+                      QStringLiteral("Could not load the Qt platform plugin \"xcb\" in \"\" even "
+                                     "though it was found."),
+                      kFatal},
+                     "keine Anzeige für die Qt-Plattform „xcb“ erreichbar",
+                     "no X server"},
+        PlatformCase{{QStringLiteral("Failed to create wl_display (No such file or directory)"),
+                      QStringLiteral("Could not load the Qt platform plugin \"wayland\" in \"\" "
+                                     "even though it was found."),
+                      kFatal},
+                     "keine Anzeige für die Qt-Plattform „wayland“ erreichbar",
+                     "no Wayland compositor"},
+        PlatformCase{
+            {QStringLiteral("Could not find the Qt platform plugin \"nonesuch\" in \"\""), kFatal},
+            "die Qt-Plattform „nonesuch“ ist nicht installiert",
+            "a platform that is not installed"},
+        PlatformCase{{QStringLiteral("xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb "
+                                     "platform plugin."),
+                      QStringLiteral("Could not load the Qt platform plugin \"xcb\" in \"\" even "
+                                     "though it was found."),
+                      kFatal},
+                     "die Qt-Plattform „xcb“ lässt sich nicht laden",
+                     "a library of the platform missing"},
+        PlatformCase{{kFatal}, "keine Anzeige erreichbar", "nothing more said"}));
 
 }  // namespace

@@ -2,6 +2,7 @@
 // state, page navigation, time capture, the city list and the read-outs.
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,8 @@ class TBTest : public windowtest::WindowDriver {
   void systemzeitReadsTheClockOnce_data();
   void systemzeitReadsTheClockOnce();
   void firstDayOfTheYearOneTypedIn();
+  void pastedTextGoesInWholeOrNotAtAll_data();
+  void pastedTextGoesInWholeOrNotAtAll();
   void everyCityAndTheEmptyItem();
   void readOuts_data();
   void readOuts();
@@ -277,6 +280,44 @@ void TBTest::firstDayOfTheYearOneTypedIn() {
   click("BerechBtn");
   QCOMPARE(text("JDEdt"), QStringLiteral("1721423,5"));
   QCOMPARE(text("AusdatEdt"), QStringLiteral("Datum: 1.1.1"));
+}
+
+void TBTest::pastedTextGoesInWholeOrNotAtAll_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("shown");
+  // A copied line brings its line break along; both fields take it alike.
+  QTest::newRow("date with a line break") << "DateEdit1"
+                                          << "01.01.2001\n"
+                                          << "01.01.2001";
+  QTest::newRow("time with a line break") << "TimeEdit1"
+                                          << "12:00:00\n"
+                                          << "12:00:00";
+  QTest::newRow("date between spaces") << "DateEdit1"
+                                       << " 24.12.1999 "
+                                       << "24.12.1999";
+  // A text that does not fit is refused as a whole, never cut short.
+  QTest::newRow("date with a fifth year digit") << "DateEdit1"
+                                                << "31.12.10000"
+                                                << "05.05.2018";
+  QTest::newRow("time with a seventh digit") << "TimeEdit1"
+                                             << "12:00:000"
+                                             << "21:02:52";
+}
+
+// Ctrl+V over the whole text of a field, as a user pastes a copied date or
+// time.
+void TBTest::pastedTextGoesInWholeOrNotAtAll() {
+  QFETCH(QString, field);
+  QFETCH(QString, pasted);
+  QFETCH(QString, shown);
+  auto* spinBox = control<QAbstractSpinBox>(field);
+  auto* edit = spinBox->findChild<QLineEdit*>();
+  spinBox->setFocus(Qt::TabFocusReason);
+  edit->selectAll();
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keySequence(spinBox, QKeySequence::Paste);
+  QCOMPARE(edit->displayText(), shown);
 }
 
 // Walks the list the window shows against the location table, the one check

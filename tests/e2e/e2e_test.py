@@ -30,8 +30,8 @@ import charts
 from colours import claGoldenrod, claSilver, claYellow
 from harness import (
     App, checked, choose_city, click, close_window, combo_shows, described_by_tooltips,
-    describes, exits_with, keys, looks_dark, main, page, press, reads, resize_window,
-    run_session, run_starts, shown_at, stop, text, window_size)
+    describes, exits_with, key_on, keys, looks_dark, main, page, press, reads, resize_window,
+    run_session, run_starts, shown_at, stop, text, window_picture, window_size)
 from start_values import BEFORE_CALCULATION, CALCULATED
 
 if len(sys.argv) != 3:
@@ -79,7 +79,8 @@ SESSION = [
         markers("hourly sun dots", DAY_ARC, DOTS, claGoldenrod, present=False),
         describes("day arc describes no dots", "\nKeine Markierungen.", DAY_ARC[1])]),
     ("Alt+Left", [keys("alt+Left")], [page(1)]),
-    ("'Zeitübernahme', 'Berechne'", [press("Zeitübernahme"), click("Berechne")], [
+    ("'Zeitübernahme', Return on 'Berechne'",
+     [press("Zeitübernahme"), key_on("Berechne", "Return")], [
         *(text(name, shown) for name, shown in CALCULATED),
         markers("sun", SKY_DIAL, SUN, claGoldenrod),
         markers("moon", SKY_DIAL, MOON, claSilver),
@@ -177,7 +178,16 @@ STARTS = [
     ("second start on the same display", [], {}, SHOWN),
     ("unknown arguments are ignored", ["--frobnicate", "x"], {}, SHOWN),
     ("Qt's own -platform argument still works", ["-platform", "offscreen"], NO_DISPLAY, "runs"),
-    ("no display: Qt's message and a non-zero exit", [], NO_DISPLAY, "fails"),
+    ("no display: one German line and exit code 217", [], NO_DISPLAY, "fails"),
+]
+
+# Starts under which nothing of the window may mirror: Qt's -reverse, and a
+# Hebrew desktop, whose Qt translations turn the application right-to-left.
+# (what, arguments, locale); each shows the first page as a plain start does,
+# pixel for pixel, and the time as it is.
+MIRRORING = [
+    ("-reverse", ["-reverse"], "de_DE.UTF-8"),
+    ("a Hebrew desktop with Qt's translations", [], "he_IL.UTF-8"),
 ]
 
 
@@ -205,6 +215,24 @@ def run_starts_table(desktop, report):
     run_starts(desktop, report, STARTS)
 
 
+def run_mirroring_starts(desktop, report):
+    plain = App(desktop)
+    plain.wait_for_window()
+    expected = window_picture(plain)
+    stop(plain.process)
+    for where, args, locale in MIRRORING:
+        app = App(desktop, args, env=dict(desktop.env, LANGUAGE=locale.split("_")[0]),
+                  locale=locale)
+        try:
+            app.wait_for_window()
+            report.check(where, "the time reads 21:02:52", "21:02:52", app.text("Uhrzeit"))
+            same = window_picture(app) == expected
+            report.check(where, "the first page as a plain start shows it", True, same)
+        except Exception as error:
+            report.error(where, f"{type(error).__name__}: {error}")
+        stop(app.process)
+
+
 if __name__ == "__main__":
     sys.exit(main([run_main_session, run_dark_session, run_phone_session, run_wayland_session,
-                   run_starts_table], sys.argv[1]))
+                   run_starts_table, run_mirroring_starts], sys.argv[1]))

@@ -190,11 +190,11 @@ class Picture:
 # --- the program, seen from outside ----------------------------------------
 
 class App:
-    def __init__(self, desktop, args=(), env=None, platform="xcb"):
+    def __init__(self, desktop, args=(), env=None, platform="xcb", locale="de_DE.UTF-8"):
         """platform: Qt's platform plugin, or None to let Qt choose as a session does."""
         self.desktop = desktop
         env = dict(desktop.env if env is None else env)
-        env.update(LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.update(LANG=locale, LC_ALL=locale, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         if platform:
             env["QT_QPA_PLATFORM"] = platform
         self.stderr_path = os.path.join(desktop.folder, f"app{len(STARTED)}.err")
@@ -314,6 +314,18 @@ def click(name):  # a real mouse click at the control's centre
         app.desktop.run("xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1",
                         "mousemove", *PARKED)
     act.__name__ = f"click {name!r}"
+    return act
+
+
+def key_on(name, combination):  # the focus given to a control, then a real key press
+    def act(app):
+        control = app.find(name)
+        control.queryComponent().grabFocus()
+        if wait_for(lambda: control.getState().contains(pyatspi.STATE_FOCUSED), True,
+                    WAIT) is not True:
+            raise Failure(f"{name!r} did not take the focus")
+        keys(combination)(app)
+    act.__name__ = f"key {combination} on {name!r}"
     return act
 
 
@@ -512,13 +524,24 @@ def outcome(app, expected):
         return "runs" if code == "still running" else f"exit code {code}: {app.stderr()!r}"
     if expected == "fails":
         code = app.exit_code(START_WAIT)
-        if code not in (0, "still running") and "could not connect to display" in app.stderr():
+        said = app.stderr().splitlines()
+        if code == 217 and len(said) == 1 and said[0].startswith(
+                "zenitrion: Das Programm konnte nicht starten: keine Anzeige"):
             return "fails"
         return f"exit code {code}, stderr {app.stderr()!r}"
     app.wait_for_window()
     shown = app.text("Julianisches Datum")
     app.close()
     return f"window with {shown!r}, exit code {app.exit_code(WAIT)}"
+
+
+def window_picture(app):
+    """What the X server shows of the program's window, as a PPM's bytes."""
+    geometry = app.window().get_geometry()
+    origin = app.window().translate_coords(app.desktop.x.screen().root, 0, 0)
+    return app.desktop.run("import", "-window", "root", "-crop",
+                           f"{geometry.width}x{geometry.height}+{-origin.x}+{-origin.y}",
+                           "-depth", "8", "ppm:-")
 
 
 # --- running the tables -----------------------------------------------------
