@@ -16,6 +16,7 @@ build_arch=$(dpkg --print-architecture)
 arch=${1:-$build_arch}
 profiles=${2:-}
 zenitrion_install_build_deps "$arch" "$profiles"
+zenitrion_install git  # lists the project's files
 
 out=$root/build-package/$arch
 rm -rf "$out"
