@@ -2,14 +2,14 @@
 
 namespace observation {
 
-void CaptureTime(Beobachtung& b, const Moment& z) {
-  b.Jahr = static_cast<std::uint16_t>(z.year);
-  b.Monat = static_cast<std::uint16_t>(z.month);
-  b.Tag = static_cast<std::uint16_t>(z.day);
-  b.Stunde = static_cast<std::uint16_t>(z.hour);
-  b.Minute = static_cast<std::uint16_t>(z.minute);
-  b.Sekunde = static_cast<std::uint16_t>(z.second);
-  b.MSek = static_cast<std::uint16_t>(z.millisecond);
+void CaptureTime(Beobachtung& b, const Moment& moment) {
+  b.Jahr = static_cast<std::uint16_t>(moment.year);
+  b.Monat = static_cast<std::uint16_t>(moment.month);
+  b.Tag = static_cast<std::uint16_t>(moment.day);
+  b.Stunde = static_cast<std::uint16_t>(moment.hour);
+  b.Minute = static_cast<std::uint16_t>(moment.minute);
+  b.Sekunde = static_cast<std::uint16_t>(moment.second);
+  b.MSek = static_cast<std::uint16_t>(moment.millisecond);
 }
 
 }  // namespace observation

@@ -20,6 +20,6 @@ struct Moment {
 
 // Copies the date and the time of day into the state's seven date and time
 // fields; nothing else changes.
-void CaptureTime(Beobachtung& b, const Moment& z);
+void CaptureTime(Beobachtung& b, const Moment& moment);
 
 }  // namespace observation
