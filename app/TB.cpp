@@ -221,28 +221,28 @@ void THeaderFooterwithNavigation::BerechBtnClick() {
   app::RunGuarded(this, [this] {
     const std::string city = ui->Ortcobox->currentText().toStdString();
     const std::string decimalSeparator = localeDecimalSeparator();
-    const observation::ReadOuts a =
+    const observation::ReadOuts readOuts =
         observation::Compute(Beobachtung_, {.city = city,
                                             .winterTime = ui->CheckBox1->isChecked(),
                                             .decimalSeparator = decimalSeparator});
-    ui->JDEdt->setText(FromUtf8(a.jd));
-    ui->LstEdt->setText(FromUtf8(a.lst));
-    ui->TMSFMXMatrixLabel1->setText(FromUtf8(a.matrixLabel));
-    ui->SohEdt->setText(FromUtf8(a.sunAltitude));
-    ui->MohEdt->setText(FromUtf8(a.moonAltitude));
+    ui->JDEdt->setText(FromUtf8(readOuts.jd));
+    ui->LstEdt->setText(FromUtf8(readOuts.lst));
+    ui->TMSFMXMatrixLabel1->setText(FromUtf8(readOuts.matrixLabel));
+    ui->SohEdt->setText(FromUtf8(readOuts.sunAltitude));
+    ui->MohEdt->setText(FromUtf8(readOuts.moonAltitude));
     zeichnenTK(Beobachtung_.RaSonne, Beobachtung_.RaMond, Beobachtung_.LetzteHoehe);
-    ZeigeBerechnungsdaten(a);
+    ZeigeBerechnungsdaten(readOuts);
   });
 }
 
 // Fills the summary panel and the two moon-age fields, then marks the moon's
 // age on the moon-phase ring.
-void THeaderFooterwithNavigation::ZeigeBerechnungsdaten(const observation::ReadOuts& a) {
-  ui->AusdatEdt->setText(FromUtf8(a.date));
-  ui->AuszeitEdt->setText(FromUtf8(a.time));
+void THeaderFooterwithNavigation::ZeigeBerechnungsdaten(const observation::ReadOuts& readOuts) {
+  ui->AusdatEdt->setText(FromUtf8(readOuts.date));
+  ui->AuszeitEdt->setText(FromUtf8(readOuts.time));
   ui->AushoeheEdt->setText(ui->SohEdt->text());
-  ui->MoonageEdt->setText(FromUtf8(a.moonAge));
-  ui->AusMoonageEdt->setText(FromUtf8(a.moonAge));
+  ui->MoonageEdt->setText(FromUtf8(readOuts.moonAge));
+  ui->AusMoonageEdt->setText(FromUtf8(readOuts.moonAge));
   zeichnenMondphase(Beobachtung_.Mondalter);
 }
 

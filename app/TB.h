@@ -78,7 +78,7 @@ class THeaderFooterwithNavigation : public QWidget {
   void loadPictures();
   void bindActions();
   void updateActions();
-  void ZeigeBerechnungsdaten(const observation::ReadOuts& a);
+  void ZeigeBerechnungsdaten(const observation::ReadOuts& readOuts);
   void zeichnenMondphase(double age);
   std::string localeDecimalSeparator() const;
 

@@ -21,8 +21,8 @@ void BM_ComputeCommand(benchmark::State& state) {
   int day = 1;
   for (auto _ : state) {
     observation::CaptureTime(b, {2018, 5, day, second / 3600, second / 60 % 60, second % 60, 0});
-    const observation::ReadOuts a = observation::Compute(b, {"Leipzig", true, ","});
-    benchmark::DoNotOptimize(a.sunAltitude.data());
+    const observation::ReadOuts readOuts = observation::Compute(b, {"Leipzig", true, ","});
+    benchmark::DoNotOptimize(readOuts.sunAltitude.data());
     benchmark::DoNotOptimize(b.Mondalter);
     second += bench::kStepSeconds;
     if (second >= kSecondsPerDay) {

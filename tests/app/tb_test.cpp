@@ -367,7 +367,7 @@ void TBTest::everyCityAndTheEmptyItem() {
 
 void TBTest::readOuts_data() {
   QTest::addColumn<QDateTime>("moment");  // invalid: no capture since start
-  QTest::addColumn<bool>("mez");
+  QTest::addColumn<bool>("winterTime");
   QTest::addColumn<QStringList>("expected");  // JD, LST, LED, sun, moon, date, time, moon age
   const QDateTime start(StartDate(), StartTime());
   QTest::newRow("start values, MEZ")
@@ -402,12 +402,12 @@ void TBTest::readOuts_data() {
 
 void TBTest::readOuts() {
   QFETCH(QDateTime, moment);
-  QFETCH(bool, mez);
+  QFETCH(bool, winterTime);
   QFETCH(QStringList, expected);
   if (moment.isValid()) {
     capture(moment.date(), moment.time());
   }
-  control<QCheckBox>("CheckBox1")->setChecked(mez);
+  testsupport::SetWinterTime(*form, winterTime);
   click("BerechBtn");
   const QStringList got{
       text("JDEdt"),      text("LstEdt"),    control<MatrixLabel>("TMSFMXMatrixLabel1")->text(),

@@ -144,14 +144,15 @@ bool IsAltitude(const std::string& text, std::string_view prefix, std::string_vi
 bool InHours(double hours) { return hours >= 0.0 && hours < kHoursPerDay; }
 bool InDegrees(double degrees) { return std::fabs(degrees) <= 90.0; }
 
-std::string Describe(const Input& in, const ReadOuts& a) {
+std::string Describe(const Input& in, const ReadOuts& readOuts) {
   const Beobachtung& c = in.captured;
   return "capture " + std::to_string(c.Tag) + "." + std::to_string(c.Monat) + "." +
          std::to_string(c.Jahr) + " " + std::to_string(c.Stunde) + ":" + std::to_string(c.Minute) +
          ":" + std::to_string(c.Sekunde) + ", city '" + std::string(in.city) + "', earlier item " +
          std::to_string(in.earlierItem) + ", mez " + std::to_string(in.winterTime) +
-         ", read-outs '" + a.jd + "' '" + a.lst + "' '" + a.matrixLabel + "' '" + a.sunAltitude +
-         "' '" + a.moonAltitude + "' '" + a.date + "' '" + a.time + "' '" + a.moonAge + "'";
+         ", read-outs '" + readOuts.jd + "' '" + readOuts.lst + "' '" + readOuts.matrixLabel +
+         "' '" + readOuts.sunAltitude + "' '" + readOuts.moonAltitude + "' '" + readOuts.date +
+         "' '" + readOuts.time + "' '" + readOuts.moonAge + "'";
 }
 
 }  // namespace
@@ -176,8 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  const ReadOuts a = observation::Compute(b, {in.city, in.winterTime, in.decimalSeparator});
-  const std::string about = Describe(in, a);
+  const ReadOuts readOuts = observation::Compute(b, {in.city, in.winterTime, in.decimalSeparator});
+  const std::string about = Describe(in, readOuts);
 
   fuzz::Check(b.OrtName == in.city, "OrtName is not the chosen text: " + about);
   fuzz::Check(b.Laenge == longitude && b.Breite == latitude,
@@ -192,18 +193,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(b.Mondalter >= 0.0 && b.Mondalter <= kSynodicMonth,
               "moon age outside [0, 29.530588]: " + about);
 
-  const double jd = fuzz::ReadNumber(a.jd, in.decimalSeparator);
+  const double jd = fuzz::ReadNumber(readOuts.jd, in.decimalSeparator);
   fuzz::Check(std::isfinite(jd) && std::fabs(jd - b.JD) <= kJdReadOutError * std::fabs(b.JD),
               "Julian Date read-out is not JD to 12 digits: " + about);
-  fuzz::Check(IsSiderealTime(a.lst, "LST: ", b.LST) &&
-                  IsSiderealTime(a.matrixLabel, "Sternzeit : ", b.LST) &&
-                  a.lst.substr(5) == a.matrixLabel.substr(12),
+  fuzz::Check(IsSiderealTime(readOuts.lst, "LST: ", b.LST) &&
+                  IsSiderealTime(readOuts.matrixLabel, "Sternzeit : ", b.LST) &&
+                  readOuts.lst.substr(5) == readOuts.matrixLabel.substr(12),
               "sidereal-time read-outs: " + about);
-  fuzz::Check(IsAltitude(a.moonAltitude, "Mondhöhe: ", in.decimalSeparator, b.LetzteHoehe),
+  fuzz::Check(IsAltitude(readOuts.moonAltitude, "Mondhöhe: ", in.decimalSeparator, b.LetzteHoehe),
               "moon altitude read-out: " + about);
   // The sun's altitude is not kept in the state; it is taken again from the
   // position and the sidereal time the calculation left.
-  fuzz::Check(IsAltitude(a.sunAltitude, "Sonnenhöhe: ", in.decimalSeparator,
+  fuzz::Check(IsAltitude(readOuts.sunAltitude, "Sonnenhöhe: ", in.decimalSeparator,
                          [&] {
                            double altitude = 0.0;
                            ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST,
@@ -211,20 +212,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            return altitude;
                          }()),
               "sun altitude read-out: " + about);
-  fuzz::Check(IsTriple(a.date, "Datum: ", '.', {b.Tag, b.Monat, b.Jahr}),
+  fuzz::Check(IsTriple(readOuts.date, "Datum: ", '.', {b.Tag, b.Monat, b.Jahr}),
               "date read-out: " + about);
-  fuzz::Check(IsTriple(a.time, "Zeit: ", ':', {b.Stunde, b.Minute, b.Sekunde}),
+  fuzz::Check(IsTriple(readOuts.time, "Zeit: ", ':', {b.Stunde, b.Minute, b.Sekunde}),
               "time read-out: " + about);
   long long days = 0;
-  fuzz::Check(StartsWith(a.moonAge, "Mondalter: ") &&
-                  IsPlainWhole(std::string_view(a.moonAge).substr(11), days) &&
+  fuzz::Check(StartsWith(readOuts.moonAge, "Mondalter: ") &&
+                  IsPlainWhole(std::string_view(readOuts.moonAge).substr(11), days) &&
                   days == b.MondalterTage && days == static_cast<long long>(b.Mondalter),
               "moon-age read-out: " + about);
 
   const ReadOuts again = observation::Compute(b, {in.city, in.winterTime, in.decimalSeparator});
-  fuzz::Check(again.jd == a.jd && again.lst == a.lst && again.matrixLabel == a.matrixLabel &&
-                  again.sunAltitude == a.sunAltitude && again.moonAltitude == a.moonAltitude &&
-                  again.date == a.date && again.time == a.time && again.moonAge == a.moonAge,
+  fuzz::Check(again.jd == readOuts.jd && again.lst == readOuts.lst &&
+                  again.matrixLabel == readOuts.matrixLabel &&
+                  again.sunAltitude == readOuts.sunAltitude &&
+                  again.moonAltitude == readOuts.moonAltitude && again.date == readOuts.date &&
+                  again.time == readOuts.time && again.moonAge == readOuts.moonAge,
               "a second calculation without a new capture differs: " + about);
   return 0;
 }

@@ -102,7 +102,7 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
   auto text = [&](TextPattern& pattern, const std::string& value) {
     return pattern.Matches(value) ? std::string() : "'" + value + "' is not " + pattern.Pattern();
   };
-  const ReadOuts a = Compute(b, {city, winterTime, ","});
+  const ReadOuts readOuts = Compute(b, {city, winterTime, ","});
   // The sun's altitude is not kept in the state (LetzteHoehe ends with the
   // moon's), so it is taken again from the positions the calculation left.
   const double sunAltitude = [&] {
@@ -111,9 +111,10 @@ bool Inside(const QRect& picture, QPoint centre, int half) {
     return altitude;
   }();
   for (const std::string& problem :
-       {text(p.jd, a.jd), text(p.lst, a.lst), text(p.matrixLabel, a.matrixLabel),
-        text(p.sun, a.sunAltitude), text(p.moon, a.moonAltitude), text(p.date, a.date),
-        text(p.time, a.time), text(p.moonAge, a.moonAge)}) {
+       {text(p.jd, readOuts.jd), text(p.lst, readOuts.lst),
+        text(p.matrixLabel, readOuts.matrixLabel), text(p.sun, readOuts.sunAltitude),
+        text(p.moon, readOuts.moonAltitude), text(p.date, readOuts.date),
+        text(p.time, readOuts.time), text(p.moonAge, readOuts.moonAge)}) {
     if (!problem.empty()) {
       return fail(problem);
     }
