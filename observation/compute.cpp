@@ -42,25 +42,25 @@ std::string WholeText(double value) { return std::to_string(static_cast<std::int
 }  // namespace
 
 ReadOuts Compute(Beobachtung& b, const Choices& choices) {
-  ReadOuts a;
-  a.jd = ComputeTimeBase(b, choices.decimalSeparator);
+  ReadOuts readOuts;
+  readOuts.jd = ComputeJulianDate(b, choices.decimalSeparator);
   OrtsKoordinaten(choices.city, b.OrtName, b.Laenge, b.Breite);
   SiderealTimeTexts sidereal = ComputeSiderealTime(b, choices.winterTime);
-  a.lst = std::move(sidereal.lst);
-  a.matrixLabel = std::move(sidereal.matrixLabel);
+  readOuts.lst = std::move(sidereal.lst);
+  readOuts.matrixLabel = std::move(sidereal.matrixLabel);
   ComputeCenturies(b);
   AltitudeTexts altitudes = ComputeAltitudes(b, choices.decimalSeparator);
-  a.sunAltitude = std::move(altitudes.sun);
-  a.moonAltitude = std::move(altitudes.moon);
+  readOuts.sunAltitude = std::move(altitudes.sun);
+  readOuts.moonAltitude = std::move(altitudes.moon);
   ComputeMoonAge(b);
   SummaryTexts texts = MakeSummaryTexts(b);
-  a.date = std::move(texts.date);
-  a.time = std::move(texts.time);
-  a.moonAge = std::move(texts.moonAge);
-  return a;
+  readOuts.date = std::move(texts.date);
+  readOuts.time = std::move(texts.time);
+  readOuts.moonAge = std::move(texts.moonAge);
+  return readOuts;
 }
 
-std::string ComputeTimeBase(Beobachtung& b, std::string_view decimalSeparator) {
+std::string ComputeJulianDate(Beobachtung& b, std::string_view decimalSeparator) {
   const double hour = b.Stunde + b.Minute / kMinutesPerHour + b.Sekunde / kSecondsPerHour;
   b.MJD = ephemeris::ModJulDatum(b.Tag, b.Monat, b.Jahr, hour);
   b.JD = b.MJD + kJdOfMjdZero;

@@ -41,7 +41,7 @@ ReadOuts Compute(Beobachtung& b, const Choices& choices);
 
 // Decimal hour of the captured time, then MJD and JD.
 //   return  the JD read-out: JD with 12 significant digits, 4 exponent digits
-std::string ComputeTimeBase(Beobachtung& b, std::string_view decimalSeparator);
+std::string ComputeJulianDate(Beobachtung& b, std::string_view decimalSeparator);
 
 // The sidereal-time read-outs: hour text without leading zero, ":", minute
 // text always with two digits.
