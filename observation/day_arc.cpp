@@ -17,12 +17,12 @@ constexpr double kDaysPerHour = 1.0 / ephemeris::constants::kHoursPerDay;
 
 DayArcAltitudes ComputeDayArc(Beobachtung& b) {
   DayArcAltitudes altitudes{};
-  double tag = std::trunc(b.MJD);  // 0 h of the captured date
+  double mjd = std::trunc(b.MJD);  // 0 h of the captured date, then each hour
   for (double& altitude : altitudes) {
-    b.LST = ephemeris::LokSternzeit(tag, b.Laenge);
+    b.LST = ephemeris::LokSternzeit(mjd, b.Laenge);
     ephemeris::SonnePosition(b.T, b.RaSonne, b.DecSonne);
     ephemeris::Hoehenwinkel(b.RaSonne, b.DecSonne, b.Breite, b.LST, altitude);
-    tag = tag + kDaysPerHour;
+    mjd = mjd + kDaysPerHour;
   }
   return altitudes;
 }
