@@ -36,12 +36,12 @@ void MarkerList::Add(QPoint centre, int radius) {
   }
   // Repeating a calculation paints every marker where the last one was.
   for (std::size_t i = previousBegin_; i < previousEnd_; ++i) {
-    const Marker& alt = markers_[i];
-    if (!forgotten_[i] && alt.centre == centre && alt.radius == radius) {
+    const Marker& earlier = markers_[i];
+    if (!forgotten_[i] && earlier.centre == centre && earlier.radius == radius) {
       forgotten_[i] = true;
       ++forgottenCount_;
-      if (--groups_[static_cast<std::size_t>(alt.group)].kept == 0) {
-        groups_[static_cast<std::size_t>(alt.group)].texts = {};
+      if (--groups_[static_cast<std::size_t>(earlier.group)].kept == 0) {
+        groups_[static_cast<std::size_t>(earlier.group)].texts = {};
       }
       break;
     }
