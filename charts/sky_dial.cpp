@@ -36,11 +36,11 @@ QPoint DialPoint(double hours, double radius) {
 
 }  // namespace
 
-QPoint SunDotCentre(double ras) { return DialPoint(ras, geo::kSunRadius); }
+QPoint SunDotCentre(double sunRa) { return DialPoint(sunRa, geo::kSunRadius); }
 
-QPoint MoonDotCentre(double ram) { return DialPoint(ram, geo::kMoonRadius); }
+QPoint MoonDotCentre(double moonRa) { return DialPoint(moonRa, geo::kMoonRadius); }
 
-std::vector<QRect> DrawSkyDial(QImage& dial, double ras, double ram, std::int32_t& markX,
+std::vector<QRect> DrawSkyDial(QImage& dial, double sunRa, double moonRa, std::int32_t& markX,
                                std::int32_t& markY) {
   QPainter painter(&dial);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -64,12 +64,12 @@ std::vector<QRect> DrawSkyDial(QImage& dial, double ras, double ram, std::int32_
                                               QStringLiteral("ERDE"));
                                  }));
 
-  const QPoint sun = SunDotCentre(ras);
+  const QPoint sun = SunDotCentre(sunRa);
   markX = sun.x();
   markY = sun.y();
   painted.push_back(FillDot(painter, sun, kSkyDialDotRadius, kGoldenrod));
 
-  const QPoint moon = MoonDotCentre(ram);
+  const QPoint moon = MoonDotCentre(moonRa);
   markX = moon.x();
   markY = moon.y();
   painted.push_back(FillDot(painter, moon, kSkyDialDotRadius, kSilver));
