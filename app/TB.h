@@ -37,10 +37,10 @@ class THeaderFooterwithNavigation : public QWidget {
   // The observation state of this window, for the whole run.
   const observation::Beobachtung& state() const { return Beobachtung_; }
 
-  // Pristine copies of the sky dial and of the day-arc grid; empty until the
-  // first drawing on that chart.
-  const QImage& bitmap() const { return Bitmap; }
-  const QImage& bitmap1() const { return Bitmap1; }
+  // Pristine copies of the sky dial (Bitmap) and of the day-arc grid
+  // (Bitmap1); empty until the first drawing on that chart.
+  const QImage& pristineSkyDial() const { return Bitmap; }
+  const QImage& pristineDayArc() const { return Bitmap1; }
 
   // The clock that "Systemzeit" reads: the system's local date and time
   // unless another is set (a test sets a fixed one).

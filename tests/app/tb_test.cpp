@@ -160,8 +160,8 @@ void TBTest::startValuesAndLook() {
   QCOMPARE(form->state().JD, 0.0);
   QVERIFY(!form->state().TkGesichert);
   QVERIFY(!form->state().TbGesichert);
-  QVERIFY(form->bitmap().isNull());
-  QVERIFY(form->bitmap1().isNull());
+  QVERIFY(form->pristineSkyDial().isNull());
+  QVERIFY(form->pristineDayArc().isNull());
 }
 
 void TBTest::navigationSlidesBothWaysWithoutWrapping() {
@@ -459,7 +459,7 @@ void TBTest::calculationMarksDialAndRing() {
   QCOMPARE(b.MondalterTage, 20);
   QVERIFY(b.TkGesichert);
   QVERIFY(!b.TbGesichert);
-  QCOMPARE(form->bitmap().size(), QSize(dial::kSize, dial::kSize));
+  QCOMPARE(form->pristineSkyDial().size(), QSize(dial::kSize, dial::kSize));
 
   // A second calculation leaves one marker only, that of the second.
   calculate(QDate(2021, 11, 5), QTime(12, 0));
@@ -498,7 +498,7 @@ void TBTest::skyDialCollectsDotsUntilKsNeu() {
   dial = bitmap("Image1");
   QCOMPARE(dial.pixel(sun1), claGoldenrod);
   QCOMPARE(dial.pixel(sun2), pristine.pixel(sun2));
-  QCOMPARE(form->bitmap(), pristine);  // no new copy was taken
+  QCOMPARE(form->pristineSkyDial(), pristine);  // no new copy was taken
 }
 
 void TBTest::ksNeuBeforeAnyDrawingDoesNothing() {
@@ -508,8 +508,8 @@ void TBTest::ksNeuBeforeAnyDrawingDoesNothing() {
   click("Ksneu");
   QCOMPARE(bitmap("Image1"), dial);
   QCOMPARE(bitmap("Imagetb1"), grid);
-  QVERIFY(form->bitmap().isNull());
-  QVERIFY(form->bitmap1().isNull());
+  QVERIFY(form->pristineSkyDial().isNull());
+  QVERIFY(form->pristineDayArc().isNull());
 }
 
 void TBTest::eachKsNeuRestoresOnlyItsOwnChart() {
@@ -542,7 +542,7 @@ void TBTest::dayArcPlotsTheCapturedDay() {
   const int lastColumn = day_arc::kFirstColumn + day_arc::kColumnStep * (day_arc::kHours - 1);
   QCOMPARE(bitmap("Imagetb1").pixel(day_arc::kFirstColumn, 235), claGoldenrod);
   QCOMPARE(bitmap("Imagetb1").pixel(lastColumn, 258), claGoldenrod);
-  QCOMPARE(form->bitmap1(), pristine);
+  QCOMPARE(form->pristineDayArc(), pristine);
   click("Ksneu");
 
   calculate(QDate(2021, 3, 20), QTime(12, 0), 0);
