@@ -70,7 +70,7 @@ void SessionTest::randomSessionKeepsTheInvariants() {
   auto* dateEdit = FindControl<DateField>(*form, "DateEdit1");
   auto* timeEdit = FindControl<QTimeEdit>(*form, "TimeEdit1");
   auto* cities = FindControl<QComboBox>(*form, "Ortcobox");
-  auto* mez = FindControl<QCheckBox>(*form, "CheckBox1");
+  auto* winterTime = FindControl<QCheckBox>(*form, "CheckBox1");
   auto* ring = FindControl<ImageView>(*form, "MoonImg");
   auto* pristineRing = FindControl<ImageView>(*form, "Moon2Img");
   const QImage unmarkedRing = pristineRing->bitmap();
@@ -90,7 +90,7 @@ void SessionTest::randomSessionKeepsTheInvariants() {
     } else if (action == 8) {
       cities->setCurrentIndex(pick(cities->count()));
     } else if (action == 9) {
-      mez->setChecked(!mez->isChecked());
+      winterTime->setChecked(!winterTime->isChecked());
     } else if (action == 10) {
       const QDate first = dateEdit->minimumDate();
       const QDate extremes[] = {first, dateEdit->maximumDate(), QDate(1582, 10, 4),

@@ -219,8 +219,7 @@ void TBTest::captureCopiesTheEditsOnlyWhenAsked() {
   QCOMPARE(b.JD, 0.0);  // capture computes nothing
   QCOMPARE(text("JDEdt"), QStringLiteral("Juldat"));
 
-  control<DateField>("DateEdit1")->setDate(QDate(2021, 3, 1));
-  control<QTimeEdit>("TimeEdit1")->setTime(QTime(9, 5, 3));
+  testsupport::SetDateAndTime(*form, QDate(2021, 3, 1), QTime(9, 5, 3));
   click("BerechBtn");
   QCOMPARE(text("AusdatEdt"), QStringLiteral("Datum: 5.5.2018"));  // edits are not read
   click("SystimeBtn");
