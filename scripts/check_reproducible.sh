@@ -8,8 +8,9 @@
 # vary on a CI machine: the environment, the build path, the kernel's name
 # and version, address space randomisation, the number of CPUs, the clock (a
 # year or more ahead), the order in which directories list their files, the
-# host and domain name, HOME, the locale, PATH, the time zone and the umask;
-# not the user (below). When the bytes differ, diffoscope says where, and
+# host and domain name (where a user namespace can be made), HOME, the
+# locale, PATH, the time zone and the umask; not the user (below). When the
+# bytes differ, diffoscope says where, and
 # reprotest --auto-build finds the variation (CONTRIBUTING.md).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -37,8 +38,17 @@ if ! locale -a 2>/dev/null | grep -qx 'et_EE.utf8'; then
   zenitrion_sudo localedef -i et_EE -f UTF-8 et_EE.UTF-8
 fi
 # Every variation but user_group: reprotest runs that build as another user
-# through "sudo -h localhost", which the sudo of Debian 12 and 13 refuses.
+# through "sudo -h localhost", which Debian 12's sudo refuses, and with the
+# file order varied that user needs the FUSE device, which CI machines keep
+# to root.
 variations=+all,-user_group
+# The host and domain names vary in a namespace of their own, which
+# reprotest makes with a user namespace (unshare --user --uts); Linux refuses
+# one inside a chroot, as CI's Debian 13 system on a Debian 12 machine is.
+if ! unshare --user --map-root-user --uts true 2>/dev/null; then
+  echo "check_reproducible: no user namespace can be made here; the host and domain names stay"
+  variations+=,-domain_host
+fi
 
 started=$(date +%s)
 echo "check_reproducible: reprotest --vary=$variations, $command, against $out"
