@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "charts/marker_list.h"
+#include "charts/markerlist.h"
 #include "observation/compute.h"
 #include "observation/state.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "charts/marker.h"
-#include "charts/marker_list.h"
+#include "charts/markerlist.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "charts/marker_list.h"
+#include "charts/markerlist.h"
 
 #include <QLineF>
 #include <QStringList>
