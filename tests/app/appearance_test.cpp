@@ -21,7 +21,7 @@
 #include "app/widgets/pagestack.h"
 #include "tests/app/text_ink.h"
 #include "tests/app/wcag.h"
-#include "tests/app/window_driver.h"
+#include "tests/app/windowdriver.h"
 #include "tests/support/dark_palette.h"
 
 using testsupport::StartDate;

@@ -20,7 +20,7 @@
 #include "app/focusring.h"
 #include "app/widgets/analogclock.h"
 #include "app/widgets/pagestack.h"
-#include "tests/app/window_driver.h"
+#include "tests/app/windowdriver.h"
 #include "tests/support/dark_palette.h"
 
 using widgets::PageStack;

@@ -17,7 +17,7 @@
 #include "app/widgets/analogclock.h"
 #include "app/widgets/imageview.h"
 #include "app/widgets/pagestack.h"
-#include "tests/app/window_driver.h"
+#include "tests/app/windowdriver.h"
 
 using testsupport::StartDate;
 using testsupport::StartTimeToTheSecond;

@@ -28,7 +28,7 @@
 #include "charts/sky_dial.h"
 #include "geometry/charts.h"
 #include "observation/cities.h"
-#include "tests/app/window_driver.h"
+#include "tests/app/windowdriver.h"
 #include "tests/support/city_list.h"
 #include "tests/support/colours.h"
 

@@ -15,7 +15,7 @@
 #include "app/TB.h"
 #include "app/widgets/datefield.h"
 #include "app/widgets/pagestack.h"
-#include "tests/app/window_driver.h"
+#include "tests/app/windowdriver.h"
 
 using widgets::DateField;
 using widgets::PageStack;
