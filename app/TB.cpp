@@ -16,6 +16,7 @@
 #include "app/windowlook.h"
 #include "assets/pictures.h"
 #include "charts/day_arc.h"
+#include "charts/lazytexts.h"
 #include "charts/moon_ring.h"
 #include "charts/pristine.h"
 #include "charts/sky_dial.h"
@@ -32,35 +33,6 @@ namespace {
 constexpr double kMarkerReach = 6.0;
 
 QString FromUtf8(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-// The words of one group of markers, written the first time a tooltip or a
-// screen reader asks for them, from what the calculation left.
-template <class Result>
-class LazyTexts {
- public:
-  explicit LazyTexts(std::function<Result()> write) : write_(std::move(write)) {}
-  const Result& Written() {
-    if (!texts_) {
-      texts_ = std::make_unique<Result>(write_());
-      write_ = nullptr;
-    }
-    return *texts_;
-  }
-
- private:
-  std::function<Result()> write_;
-  std::unique_ptr<Result> texts_;
-};
-
-// A group's words from its texts: the line of marker n, and the origin.
-template <class Result>
-charts::MarkerList::Texts MarkerTextsFrom(
-    std::function<Result()> write, const std::function<std::string(const Result&, int)>& line,
-    const std::function<std::string(const Result&)>& source) {
-  auto texts = std::make_shared<LazyTexts<Result>>(std::move(write));
-  return {.line = [texts, line](int n) { return FromUtf8(line(texts->Written(), n)); },
-          .source = [texts, source] { return FromUtf8(source(texts->Written())); }};
-}
 
 // An on-screen keyboard shows only digits for the time field: it takes
 // nothing else, moving on to the next part by itself when one is full. The
@@ -88,18 +60,16 @@ THeaderFooterwithNavigation::THeaderFooterwithNavigation(QWidget* parent)
   bindCharts();
   app::KeepFieldStyle(this);
   app::PressButtonsWithEnter(this);
-  new app::WindowLook(this);  // owned by the window, as its child
-  new app::FocusRing(this);   // likewise
+  // The window's helpers, each its child: its colours, the ring on the
+  // keyboard focus, and the layout scaled down in a smaller window, which
+  // takes the layout as it stands now.
+  new app::WindowLook(this);
+  new app::FocusRing(this);
   FormCreate();
-  scaler_ = std::make_unique<app::LayoutScaler>(this);
+  new app::LayoutScaler(this);
 }
 
 THeaderFooterwithNavigation::~THeaderFooterwithNavigation() = default;
-
-void THeaderFooterwithNavigation::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (scaler_ != nullptr) scaler_->Fit();
-}
 
 void THeaderFooterwithNavigation::FormCreate() {
   ui->TabControl1->setCurrentIndex(0);
@@ -254,7 +224,7 @@ void THeaderFooterwithNavigation::zeichnenTK(double Ras, double Ram, double /*h*
 
   using observation::SkyDialTexts;
   charts::MarkerList& marker = skyDial_.marker;
-  marker.StartGroup(MarkerTextsFrom<SkyDialTexts>(
+  marker.StartGroup(charts::MarkerTextsFrom<SkyDialTexts>(
       [b = Beobachtung_, Ras, Ram, decimalSeparator = localeDecimalSeparator()] {
         return observation::SkyDialMarkerTexts(b, Ras, Ram, decimalSeparator);
       },
@@ -275,7 +245,7 @@ void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
 
   charts::MarkerList& marker = moonRing_.marker;
   marker.Clear();
-  marker.StartGroup(MarkerTextsFrom<std::string>(
+  marker.StartGroup(charts::MarkerTextsFrom<std::string>(
       [b = Beobachtung_, age, decimalSeparator = localeDecimalSeparator()] {
         return observation::MoonRingMarkerText(b, age, decimalSeparator);
       },
@@ -286,23 +256,20 @@ void THeaderFooterwithNavigation::zeichnenMondphase(double age) {
 }
 
 void THeaderFooterwithNavigation::KSneuBtnClick() {
-  app::RunGuarded(this, [this] {
-    if (Beobachtung_.TkGesichert) {
-      ui->Image1->restoreBitmap(Bitmap);
-      skyDial_.marker.Clear();
-      skyDial_.view->descriptionChanged();
-    }
-  });
+  app::RunGuarded(this, [this] { restore(skyDial_, Bitmap, Beobachtung_.TkGesichert); });
 }
 
 void THeaderFooterwithNavigation::KsneuClick() {
-  app::RunGuarded(this, [this] {
-    if (Beobachtung_.TbGesichert) {
-      ui->Imagetb1->restoreBitmap(Bitmap1);
-      dayArc_.marker.Clear();
-      dayArc_.view->descriptionChanged();
-    }
-  });
+  app::RunGuarded(this, [this] { restore(dayArc_, Bitmap1, Beobachtung_.TbGesichert); });
+}
+
+// "KS neu": a chart's unmarked picture back, and its markers forgotten; nothing
+// before the first drawing on it has saved its pristine copy.
+void THeaderFooterwithNavigation::restore(Chart& chart, const QImage& pristine, bool saved) {
+  if (!saved) return;
+  chart.view->restoreBitmap(pristine);
+  chart.marker.Clear();
+  chart.view->descriptionChanged();
 }
 
 void THeaderFooterwithNavigation::TbsonneClick() {
@@ -315,7 +282,7 @@ void THeaderFooterwithNavigation::TbsonneClick() {
 
     using observation::DayArcTexts;
     charts::MarkerList& marker = dayArc_.marker;
-    marker.StartGroup(MarkerTextsFrom<DayArcTexts>(
+    marker.StartGroup(charts::MarkerTextsFrom<DayArcTexts>(
         [b = Beobachtung_, altitudes, decimalSeparator = localeDecimalSeparator()] {
           return observation::DayArcMarkerTexts(b, altitudes, decimalSeparator);
         },

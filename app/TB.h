@@ -15,10 +15,6 @@
 #include "observation/state.h"
 
 class QAction;
-namespace app {
-class LayoutScaler;
-class WindowLook;
-}  // namespace app
 namespace widgets {
 class ImageView;
 }
@@ -67,10 +63,6 @@ class THeaderFooterwithNavigation : public QWidget {
   // "Systemzeit": sets the date and time edits to now; captures nothing.
   void Button1Click();
 
- protected:
-  // Below the layout's size the whole layout is shown scaled down to fit.
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   // Start-up, once, from the constructor: first page active at once, empty
   // pristine copies, flags cleared.
@@ -92,6 +84,7 @@ class THeaderFooterwithNavigation : public QWidget {
     charts::MarkerList marker{};
   };
   void bindCharts();
+  void restore(Chart& chart, const QImage& pristine, bool saved);
 
   std::unique_ptr<Ui::THeaderFooterwithNavigation> ui;
   observation::Beobachtung Beobachtung_;
@@ -101,5 +94,4 @@ class THeaderFooterwithNavigation : public QWidget {
   Chart dayArc_;    // day-arc grid, Imagetb1
   Chart moonRing_;  // moon-phase ring, MoonImg
   std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
-  std::unique_ptr<app::LayoutScaler> scaler_;  // the layout scaled down in a smaller window
 };

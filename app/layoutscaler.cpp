@@ -1,5 +1,6 @@
 #include "app/layoutscaler.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QStackedWidget>
 #include <QWidget>
@@ -58,7 +59,8 @@ constexpr QSize kNoGreatest(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
 }  // namespace
 
-LayoutScaler::LayoutScaler(QWidget* window) : window_(window), layoutSize_(window->size()) {
+LayoutScaler::LayoutScaler(QWidget* window)
+    : QObject(window), window_(window), layoutSize_(window->size()) {
   std::vector<QWidget*> widgets{window};
   for (QWidget* widget : window->findChildren<QWidget*>()) {
     if (IsControl(widget, window)) widgets.push_back(widget);
@@ -90,19 +92,25 @@ LayoutScaler::LayoutScaler(QWidget* window) : window_(window), layoutSize_(windo
   }
   window->setMinimumSize(static_cast<int>(std::ceil(layoutSize_.width() * kLeastScale)),
                          static_cast<int>(std::ceil(layoutSize_.height() * kLeastScale)));
+  window->installEventFilter(this);
 }
 
-void LayoutScaler::Fit() {
+bool LayoutScaler::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && event->type() == QEvent::Resize) fit();
+  return false;
+}
+
+void LayoutScaler::fit() {
   const double scale = std::min(double(window_->width()) / layoutSize_.width(),
                                 double(window_->height()) / layoutSize_.height());
   if (scale >= 1.0) {
-    if (scale_ < 1.0) Restore();
+    if (scale_ < 1.0) restore();
   } else if (scale != scale_) {
-    Reduce(scale);
+    reduce(scale);
   }
 }
 
-void LayoutScaler::Reduce(double scale) {
+void LayoutScaler::reduce(double scale) {
   if (scale_ == 1.0) {
     for (const QPointer<QLayout>& layout : layouts_) {
       if (layout != nullptr) layout->setEnabled(false);
@@ -125,7 +133,7 @@ void LayoutScaler::Reduce(double scale) {
   }
 }
 
-void LayoutScaler::Restore() {
+void LayoutScaler::restore() {
   scale_ = 1.0;
   for (const OwnFont& own : fonts_) {
     if (own.widget != nullptr) own.widget->setFont(own.font);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -20,8 +21,8 @@ namespace app {
 // place, its least and greatest size, and every font a control sets itself.
 // Qt's own inner parts of a control (named "qt_...") follow their control.
 //
-// While the window is smaller than that size in either dimension, Fit()
-// shows the whole layout reduced by s = min(width / layout width, height /
+// While the window is smaller than that size in either dimension, it shows
+// the whole layout reduced by s = min(width / layout width, height /
 // layout height), from the window's top-left corner: every control's edges
 // lie at s times their places in the window, rounded to whole pixels, so that
 // neighbours still meet; its least and greatest sizes and the fonts are
@@ -29,10 +30,12 @@ namespace app {
 // over the whole window, are switched off. The controls really are where they
 // are drawn, so clicks, touches, tooltips and screen readers find them there.
 //
-// At the layout's size and above, Fit() gives every control back its stored
+// At the layout's size and above, it gives every control back its stored
 // geometry, sizes and font, and the layouts place them again as if nothing
 // had been scaled.
-class LayoutScaler {
+class LayoutScaler : public QObject {
+  Q_OBJECT
+
  public:
   // The least scale the window can be reduced to: its minimum size is the
   // layout's at this scale, where its 8- and 9-point texts are set at 4 and
@@ -40,14 +43,12 @@ class LayoutScaler {
   static constexpr double kLeastScale = 0.5;
 
   // Takes the layout from the window, which must be at the layout's size,
-  // and gives the window its minimum size.
+  // gives the window its minimum size, and fits the layout to the window's
+  // size whenever it changes. The scaler is the window's child.
   explicit LayoutScaler(QWidget* window);
 
-  // Fits the layout to the window's size now.
-  void Fit();
-
-  // The scale the layout is shown at: below 1 while reduced, otherwise 1.
-  double Scale() const { return scale_; }
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Control {
@@ -63,8 +64,9 @@ class LayoutScaler {
     QFont font;
   };
 
-  void Reduce(double scale);
-  void Restore();
+  void fit();  // to the window's size now
+  void reduce(double scale);
+  void restore();
 
   QWidget* window_;
   QSize layoutSize_;
