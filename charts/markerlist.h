@@ -67,7 +67,7 @@ class MarkerList {
   // joined, its calculation in brackets, and how many earlier groups are
   // still shown ("Dazu 2 frühere Paare.").
   //   earlierSingular  e.g. "ein früheres Paar"
-  //   earlierPlural e.g. "%1 frühere Paare"
+  //   earlierPlural    e.g. "%1 frühere Paare"
   QString Description(const QString& earlierSingular, const QString& earlierPlural) const;
 
  private:
