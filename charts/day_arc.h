@@ -18,8 +18,8 @@ inline constexpr int kDayArcDotRadius = geometry::day_arc::kDotRadius;
 
 // Centre of a day-arc dot: a column per hour from the altitude axis, a row
 // per degree upward from the time axis, the row cut toward zero.
-//   hour  0 to 26, the hour after 0 h of the curve's date
-//   altitude   degrees
+//   hour      0 to 26, the hour after 0 h of the curve's date
+//   altitude  degrees
 QPoint DayArcDotCentre(int hour, double altitude);
 
 // Centres of the dots of a day arc, hour by hour.

@@ -21,10 +21,10 @@ inline constexpr int kMoonAgeDotRadius = geometry::moon_ring::kMarkerDotRadius;
 QPoint MoonAgeDotCentre(double age);
 
 // Paints the yellow moon-age marker onto the ring.
-//   ring  the moon-phase ring, already restored to its unmarked state
-//   age   moon age, days
-//   markX, markY   (out) centre of the marker
-//   return  a rectangle that holds every pixel it may have changed
+//   ring          the moon-phase ring, already restored to its unmarked state
+//   age           moon age, days
+//   markX, markY  (out) centre of the marker
+//   return        a rectangle that holds every pixel it may have changed
 QRect DrawMoonAgeMarker(QImage& ring, double age, std::int32_t& markX, std::int32_t& markY);
 
 }  // namespace charts

@@ -20,11 +20,11 @@ namespace charts {
 // then painted anew each time. Copying a stamp costs a small part of filling
 // a curve or setting a text again, which matters for the 27 dots of a day arc
 // and for a label painted with every calculation.
-//   key  what `paint` paints, the same for the same shape and look
-//   area     a rectangle of the chart, picture pixels, that holds all the
-//               shape may paint; `paint` paints with its top-left corner as
-//               the origin
-//   return      the rectangle of pixels it may have changed
+//   key     what `paint` paints, the same for the same shape and look
+//   area    a rectangle of the chart, picture pixels, that holds all the
+//           shape may paint; `paint` paints with its top-left corner as the
+//           origin
+//   return  the rectangle of pixels it may have changed
 QRect PaintStamped(QPainter& painter, const QString& key, QRect area,
                    const std::function<void(QPainter&)>& paint);
 

@@ -79,8 +79,8 @@ void MondAlter(double jd, double& age);
 // cos(15 deg (as - am)); true degrees (pi/180), cos psi clamped to [-1, 1].
 //   sunRa, moonRa    right ascension of sun and moon, hours
 //   sunDec, moonDec  declination of sun and moon, degrees
-//   return             fraction of the disc that is lit, in [0, 1]: 0 at new
-//                      moon, 1 at full moon, about 0.5 at the quarters
+//   return           fraction of the disc that is lit, in [0, 1]: 0 at new
+//                    moon, 1 at full moon, about 0.5 at the quarters
 double MoonLitFraction(double sunRa, double sunDec, double moonRa, double moonDec);
 
 }  // namespace ephemeris

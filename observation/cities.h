@@ -32,10 +32,10 @@ inline constexpr std::array<City, 11> kCities{{
 }};
 
 // Looks the chosen list item up in the location table.
-//   chosen  text of the chosen item, compared exactly and case-sensitively
-//   name      (out) set to the chosen text, whatever it is
-//   longitude    (out) the city's longitude, left as it was when nothing matches
-//   latitude    (out) the city's latitude, left as it was when nothing matches
+//   chosen     text of the chosen item, compared exactly and case-sensitively
+//   name       (out) set to the chosen text, whatever it is
+//   longitude  (out) the city's longitude, left as it was when nothing matches
+//   latitude   (out) the city's latitude, left as it was when nothing matches
 void OrtsKoordinaten(std::string_view chosen, std::string& name, double& longitude,
                      double& latitude);
 

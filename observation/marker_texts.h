@@ -63,8 +63,9 @@ std::string MoonRingMarkerText(const Beobachtung& b, double age, std::string_vie
 // A day-arc dot: "13 h: Sonnenhöhe +38,8°", and for a dot on the day after
 // the curve's date "1 h (+1 Tag): Sonnenhöhe -34,5°".
 //   hour      hour of its day, 0 to 23
-//   nextDay    the dot stands on the day after the curve's date
-//   altitude       degrees, the altitude the dot was painted at, rounded to one decimal
+//   nextDay   the dot stands on the day after the curve's date
+//   altitude  degrees, the altitude the dot was painted at, rounded to one
+//             decimal
 std::string DayArcHourText(int hour, bool nextDay, double altitude,
                            std::string_view decimalSeparator);
 
