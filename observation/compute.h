@@ -1,7 +1,7 @@
 // The compute command: one calculation for the captured moment and the
 // chosen city, from the time base to the moon's age, with every read-out
 // text. The window, the tests, the calendar sweep and the benchmarks all run
-// a calculation through Berechne; the stage functions below are its steps,
+// a calculation through Compute; the stage functions below are its steps,
 // kept public so that tests can look at one step alone.
 #pragma once
 

@@ -27,7 +27,8 @@ namespace widgets {
 // finger selects text), when a second finger touched, or while a pop-up (a
 // drop-down list, a calendar) is open. A swipe that ends on the button it
 // began on does not click it: the button is let go just before the release
-// reaches it. Mouse and keyboard are never looked at.
+// Qt makes of the last touch reaches it, the one mouse event looked at; a
+// real mouse and the keyboard are not.
 class SwipeDetector : public QObject {
   Q_OBJECT
 

@@ -106,7 +106,7 @@ void DateFieldTest::showsTheDateAndTellsAssistiveTechnology_data() {
   // Four-digit years with leading zeros, as the calendar routine counts them.
   QTest::newRow("first day of the range") << QDate(1, 1, 1) << "01.01.0001";
   QTest::newRow("below the year 100, where QDateEdit stops") << QDate(99, 12, 31) << "31.12.0099";
-  QTest::newRow("the window_'s start date") << QDate(2018, 5, 5) << "05.05.2018";
+  QTest::newRow("the window's start date") << QDate(2018, 5, 5) << "05.05.2018";
   QTest::newRow("last day of the range") << QDate(9999, 12, 31) << "31.12.9999";
 }
 
