@@ -25,7 +25,6 @@ case $preset in
   ci) zenitrion_install libbenchmark-dev ;;  # the ci build compiles the benchmarks too
   *arm64*) zenitrion_install_build_deps arm64 && zenitrion_install qemu-user ;;
 esac
-export QT_QPA_PLATFORM=offscreen
 zenitrion_build "$preset"
 cd "$ZENITRION_ROOT"
 ctest --preset "$preset" --parallel "$(nproc)"

@@ -11,12 +11,13 @@
 
 #include "bench/first_frame.h"
 #include "bench/peak_memory.h"
+#include "tests/support/layout.h"
 
 int main(int argc, char* argv[]) {
   const bool withText = argc >= 2 && std::strcmp(argv[1], "--text") == 0;
   QApplication application(argc, argv);
   QWidget window;
-  window.resize(395, 707);
+  window.resize(testsupport::kLayoutSize);
   if (withText) {
     auto* label = new QLabel(QStringLiteral("Zenitrion"), &window);
     label->move(150, 12);

@@ -21,6 +21,7 @@
 
 #include "app/TB.h"
 #include "bench/moment_step.h"
+#include "tests/support/window.h"
 #include "tests/support/window_controls.h"
 
 namespace {
@@ -39,49 +40,42 @@ double Microseconds(const QElapsedTimer& timer) {
 // Bytes the heap holds now.
 double HeapBytes() { return static_cast<double>(mallinfo2().uordblks); }
 
+// Captures the n-th of a series of moments: a day and 54 min 49 s apart, so
+// every read-out and marker differs from the last, in a city of the list in
+// turn.
+void CaptureMomentNumber(const QWidget& window, int n) {
+  const QDateTime moment = QDateTime(testsupport::StartDate(), testsupport::StartTimeToTheSecond())
+                               .addDays(n)
+                               .addSecs(qint64{n} * bench::kStepSeconds);
+  testsupport::SetDateAndTime(window, moment.date(), moment.time());
+  const int cities = testsupport::FindControl<QComboBox>(window, "Ortcobox")->count();
+  testsupport::ChooseCity(window, 1 + n % (cities - 1));
+  testsupport::ClickButton(window, "SystimeBtn");
+}
+
 // The real window, shown, on the page of the button to be clicked, with a
 // first calculation done so that every chart has been drawn on once.
-class Window {
- public:
-  explicit Window(int page) : window_(std::make_unique<THeaderFooterwithNavigation>()) {
-    testsupport::ShowPage(*window_, page);
-    window_->show();
-    QApplication::processEvents();
-    Capture(0);
-    Button("BerechBtn")->click();
-    Button("Tbsonne")->click();
-    QApplication::processEvents();
-  }
+std::unique_ptr<THeaderFooterwithNavigation> OpenOnPage(int page) {
+  std::unique_ptr<THeaderFooterwithNavigation> window;
+  if (!testsupport::OpenWindow(window)) qFatal("the window did not show");
+  testsupport::ShowPage(*window, page);
+  CaptureMomentNumber(*window, 0);
+  testsupport::ClickButton(*window, "BerechBtn");
+  testsupport::ClickButton(*window, "Tbsonne");
+  QApplication::processEvents();
+  return window;
+}
 
-  QPushButton* Button(const char* name) const {
-    return testsupport::FindControl<QPushButton>(*window_, name);
-  }
-  QWidget& Widget() const { return *window_; }
-
-  // Captures the n-th of a series of moments: a day and 54 min 49 s apart,
-  // so every read-out and marker differs from the last, in a city of the
-  // list in turn.
-  void Capture(int n) const {
-    const QDateTime moment =
-        QDateTime(testsupport::StartDate(), testsupport::StartTimeToTheSecond())
-            .addDays(n)
-            .addSecs(qint64{n} * bench::kStepSeconds);
-    testsupport::SetDateAndTime(*window_, moment.date(), moment.time());
-    const int cities = testsupport::FindControl<QComboBox>(*window_, "Ortcobox")->count();
-    testsupport::ChooseCity(*window_, 1 + n % (cities - 1));
-    testsupport::ClickButton(*window_, "SystimeBtn");
-  }
-
- private:
-  std::unique_ptr<THeaderFooterwithNavigation> window_;
-};
+QPushButton* Button(const QWidget& window, const char* name) {
+  return testsupport::FindControl<QPushButton>(window, name);
+}
 
 // "Berechne" on the first page and "TB-Sonne" on the second, the way a user
 // clicks them: again for the same moment (args 0), or each time for a new
 // one, captured beforehand outside the measurement (args 1).
 void ClickRatio(benchmark::State& state, const char* name, int page) {
-  Window window(page);
-  QPushButton* clicked = window.Button(name);
+  const auto window = OpenOnPage(page);
+  QPushButton* clicked = Button(*window, name);
   const bool newMoment = state.range(0) != 0;
   const bool dayArc = page == 1;
   std::vector<double> clicks, paints, together, repaints;
@@ -89,8 +83,8 @@ void ClickRatio(benchmark::State& state, const char* name, int page) {
   for (auto _ : state) {
     if (newMoment) {
       state.PauseTiming();
-      window.Capture(++n);
-      if (dayArc) window.Button("BerechBtn")->click();
+      CaptureMomentNumber(*window, ++n);
+      if (dayArc) Button(*window, "BerechBtn")->click();
       QApplication::processEvents();
       state.ResumeTiming();
     }
@@ -101,7 +95,7 @@ void ClickRatio(benchmark::State& state, const char* name, int page) {
     QApplication::processEvents();
     const double paint = Microseconds(timer) - click;
     timer.restart();
-    window.Widget().repaint();
+    window->repaint();
     const double repaint = Microseconds(timer);
     clicks.push_back(click);
     paints.push_back(paint);
@@ -148,22 +142,22 @@ void LongSession(benchmark::State& state, const char* name, int page,
   constexpr int kClearEvery = 1000;
   constexpr int kWindow = 1000;
   for (auto _ : state) {
-    Window window(page);
-    QPushButton* clicked = window.Button(name);
+    const auto window = OpenOnPage(page);
+    QPushButton* clicked = Button(*window, name);
     const bool dayArc = page == 1;
     std::vector<double> times;
     times.reserve(kClicks);
     std::vector<double> kept;  // heap the shown markers hold, per click, round by round
     const auto clearCharts = [&window, clear] {
-      for (const char* button : clear) window.Button(button)->click();
+      for (const char* button : clear) Button(*window, button)->click();
       QApplication::processEvents();
     };
     clearCharts();
     double cleared = HeapBytes();
     double afterFirstRound = 0.0;
     for (int n = 1; n <= kClicks; ++n) {
-      window.Capture(n);
-      if (dayArc) window.Button("BerechBtn")->click();
+      CaptureMomentNumber(*window, n);
+      if (dayArc) Button(*window, "BerechBtn")->click();
       QApplication::processEvents();
       QElapsedTimer timer;
       timer.start();

@@ -8,9 +8,8 @@
 #   desktop, is left out);
 # - runs tools/fingerprint of that build under qemu-aarch64 and of the build
 #   machine's CI build (build-ci/, made by ./test.sh ci first, or here) and
-#   requires the same lines: the same read-outs, the same bits of every
-#   number of the observation state, the same marker words and the same
-#   pixels of the charts and of both pages, in the light and the dark scheme;
+#   requires the same lines: what the window shows, to the last bit and pixel
+#   (tools/fingerprint/main.cpp says what it writes);
 # - builds the arm64 Debian package as Debian cross-builds one
 #   (scripts/build_package.sh arm64 nocheck: its tests ran above), checks it
 #   (scripts/check_package.sh arm64) and builds it again under reprotest's
@@ -28,7 +27,7 @@ step() {
   echo "check_arm64: $1 ($(($(date +%s) - started)) s)"
 }
 
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM=offscreen  # for the fingerprint tool; ctest sets its own
 step "cross build, preset ci-arm64"
 zenitrion_build ci-arm64
 step "the tests under qemu-aarch64"

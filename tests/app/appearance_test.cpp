@@ -22,7 +22,9 @@
 #include "tests/app/text_ink.h"
 #include "tests/app/wcag.h"
 #include "tests/app/windowdriver.h"
+#include "tests/support/colours.h"
 #include "tests/support/dark_palette.h"
+#include "tests/support/layout.h"
 
 using testsupport::StartDate;
 using testsupport::StartTimeToTheSecond;
@@ -31,10 +33,18 @@ using widgets::PageStack;
 
 namespace {
 
-// The layout's own size, and a phone's screen 360 logical pixels wide, at
-// which the window shows the layout scaled by 360/395.
-constexpr QSize kLayoutSize(395, 707);
-constexpr QSize kPhone(360, 645);
+using testsupport::claBrown;
+using testsupport::claDarkblue;
+using testsupport::claGold;
+using testsupport::claTeal;
+using testsupport::kBottomBar;
+using testsupport::kBottomBarText;
+using testsupport::kClear;
+using testsupport::kLayoutSize;
+using testsupport::kPhoneSize;
+using testsupport::kSummaryPanel;
+using testsupport::kTopBar;
+using testsupport::kTopBarText;
 
 // A focus frame must stand out from what it surrounds by WCAG's 3:1 for
 // graphical objects.
@@ -55,12 +65,11 @@ class AppearanceTest : public windowtest::WindowDriver {
 
  private:
   QPalette light_;  // the desktop palette this test starts with
-  void open(const QString& style, const QPalette& palette) {
+  // The window in a style, on a desktop of a palette.
+  [[nodiscard]] bool open(const QString& style, const QPalette& palette) {
     QApplication::setStyle(QStyleFactory::create(style));
     QApplication::setPalette(palette);
-    form = std::make_unique<THeaderFooterwithNavigation>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    return WindowDriver::open();
   }
   // Fills every read-out and chart: a calculation and its day arc.
   void calculate(const Moment& m) {
@@ -68,7 +77,7 @@ class AppearanceTest : public windowtest::WindowDriver {
     click("Tbsonne");
   }
   void showPage(int page) {
-    control<PageStack>("TabControl1")->setCurrentIndex(page);
+    pages()->setCurrentIndex(page);
     if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
     QApplication::processEvents();
   }
@@ -157,8 +166,8 @@ void AppearanceTest::everyTextShowsInFullAndReads_data() {
   }
   // The program's own style on a phone.
   const QString fusion = QStringLiteral("Fusion");
-  QTest::addRow("Fusion, light, a phone's width") << fusion << false << kPhone << true;
-  QTest::addRow("Fusion, dark, a phone's width") << fusion << true << kPhone << true;
+  QTest::addRow("Fusion, light, a phone's width") << fusion << false << kPhoneSize << true;
+  QTest::addRow("Fusion, dark, a phone's width") << fusion << true << kPhoneSize << true;
   // Dragged narrower than a phone, down to the least size the window allows
   // (an invalid size here), every text still shows in full; set at 4 to 6
   // points it is past reading at 4.5:1.
@@ -173,7 +182,7 @@ void AppearanceTest::everyTextShowsInFullAndReads() {
   QFETCH(bool, dark);
   QFETCH(QSize, window);
   QFETCH(bool, contrast);
-  open(style, dark ? testsupport::DarkDesktopPalette() : light_);
+  QVERIFY(open(style, dark ? testsupport::DarkDesktopPalette() : light_));
   if (!window.isValid()) window = form->minimumSize();
   form->resize(window);
   QTRY_COMPARE(form->size(), window);
@@ -209,7 +218,7 @@ void AppearanceTest::focusFrameStaysVisible_data() {
 // field that has the keyboard focus; it must stand out in either scheme.
 void AppearanceTest::focusFrameStaysVisible() {
   QFETCH(bool, dark);
-  open(QStringLiteral("Fusion"), dark ? testsupport::DarkDesktopPalette() : light_);
+  QVERIFY(open(QStringLiteral("Fusion"), dark ? testsupport::DarkDesktopPalette() : light_));
   form->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form.get()));
   showPage(0);
@@ -231,7 +240,7 @@ void AppearanceTest::focusFrameStaysVisible() {
 }
 
 void AppearanceTest::lightSchemeHasTheLightColours() {
-  open(QStringLiteral("Fusion"), light_);
+  QVERIFY(open(QStringLiteral("Fusion"), light_));
   struct Light {
     const char* control;
     QPalette::ColorRole role;
@@ -239,22 +248,22 @@ void AppearanceTest::lightSchemeHasTheLightColours() {
   };
   // The colours the window has always had in the light scheme.
   const Light light[] = {
-      {"SohEdt", QPalette::Text, 0xffa52a2a},  // brown
-      {"MohEdt", QPalette::Text, 0xff00008b},  // dark blue
-      {"OrtswahlBtn", QPalette::WindowText, 0xff00008b},
-      {"Tbsonne", QPalette::Button, 0xffffd700},  // gold
-      {"Ksneu", QPalette::Button, 0xff008080},    // teal
-      {"Pn_Aktdaten", QPalette::Window, 0xffffffff},
-      {"AusdatEdt", QPalette::Base, 0x00ffffff},  // clear: the panel shows through
-      {"AuszeitEdt", QPalette::Base, 0x00ffffff},
-      {"AushoeheEdt", QPalette::Base, 0x00ffffff},
-      {"AusMoonageEdt", QPalette::Base, 0x00ffffff},
-      {"TopToolBar", QPalette::Window, 0xff1f3a5f},
-      {"TopToolBar", QPalette::Button, 0xff1f3a5f},
-      {"TopToolBar", QPalette::WindowText, 0xffffffff},
-      {"TopToolBar", QPalette::ButtonText, 0xffffffff},
-      {"BottomToolBar", QPalette::Window, 0xffe8ecf2},
-      {"BottomToolBar", QPalette::WindowText, 0xff505a69},
+      {"SohEdt", QPalette::Text, claBrown},
+      {"MohEdt", QPalette::Text, claDarkblue},
+      {"OrtswahlBtn", QPalette::WindowText, claDarkblue},
+      {"Tbsonne", QPalette::Button, claGold},
+      {"Ksneu", QPalette::Button, claTeal},
+      {"Pn_Aktdaten", QPalette::Window, kSummaryPanel},
+      {"AusdatEdt", QPalette::Base, kClear},
+      {"AuszeitEdt", QPalette::Base, kClear},
+      {"AushoeheEdt", QPalette::Base, kClear},
+      {"AusMoonageEdt", QPalette::Base, kClear},
+      {"TopToolBar", QPalette::Window, kTopBar},
+      {"TopToolBar", QPalette::Button, kTopBar},
+      {"TopToolBar", QPalette::WindowText, kTopBarText},
+      {"TopToolBar", QPalette::ButtonText, kTopBarText},
+      {"BottomToolBar", QPalette::Window, kBottomBar},
+      {"BottomToolBar", QPalette::WindowText, kBottomBarText},
   };
   for (const Light& l : light) {
     const QPalette palette = control<QWidget>(l.control)->palette();
@@ -273,7 +282,7 @@ void AppearanceTest::lightSchemeHasTheLightColours() {
 }
 
 void AppearanceTest::darkSchemeLightensTheColouredTexts() {
-  open(QStringLiteral("Fusion"), testsupport::DarkDesktopPalette());
+  QVERIFY(open(QStringLiteral("Fusion"), testsupport::DarkDesktopPalette()));
   const QColor base = QApplication::palette().color(QPalette::Base);
   const QColor window = QApplication::palette().color(QPalette::Window);
   struct Shade {
@@ -283,9 +292,9 @@ void AppearanceTest::darkSchemeLightensTheColouredTexts() {
     QColor background;
   };
   const Shade shades[] = {
-      {"SohEdt", QPalette::Text, QColor(0xa5, 0x2a, 0x2a), base},
-      {"MohEdt", QPalette::Text, QColor(0x00, 0x00, 0x8b), base},
-      {"OrtswahlBtn", QPalette::WindowText, QColor(0x00, 0x00, 0x8b), window},
+      {"SohEdt", QPalette::Text, QColor(claBrown), base},
+      {"MohEdt", QPalette::Text, QColor(claDarkblue), base},
+      {"OrtswahlBtn", QPalette::WindowText, QColor(claDarkblue), window},
   };
   for (const Shade& s : shades) {
     const QColor shade = control<QWidget>(s.control)->palette().color(s.role);
@@ -302,7 +311,7 @@ void AppearanceTest::darkSchemeLightensTheColouredTexts() {
 // The desktop switches to dark and back while the window is open: the
 // window follows, and is in the end exactly as it began.
 void AppearanceTest::followsTheDesktopWhenItSwitches() {
-  open(QStringLiteral("Fusion"), light_);
+  QVERIFY(open(QStringLiteral("Fusion"), light_));
   auto colours = [this] {
     QList<QRgb> now;
     for (const char* name : {"SohEdt", "MohEdt", "OrtswahlBtn", "Pn_Aktdaten", "Ksneu"}) {

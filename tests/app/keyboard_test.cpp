@@ -100,18 +100,17 @@ class KeyboardTest : public windowtest::WindowDriver {
  private:
   QPalette light_;  // the desktop palette this test starts with
 
-  void open(const QString& style, bool dark) {
+  // The window in a style, on a light or a dark desktop, active to take the
+  // keyboard; pages turn at once, and the clock stands still, so that two
+  // pictures of it agree.
+  [[nodiscard]] bool open(const QString& style, bool dark) {
     QApplication::setStyle(QStyleFactory::create(style));
     QApplication::setPalette(dark ? testsupport::DarkDesktopPalette() : light_);
-    form = std::make_unique<THeaderFooterwithNavigation>();
-    pages()->setSlideDuration(0);
-    // The clock at a fixed time, so that two pictures of it agree.
-    control<widgets::AnalogClock>("TMSFMXClock1")->setActive(false);
-    form->show();
+    if (!WindowDriver::open(0)) return false;
+    testsupport::StopClock(*form);
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    return QTest::qWaitForWindowActive(form.get());
   }
-  PageStack* pages() const { return control<PageStack>("TabControl1"); }
   app::FocusRing* ring() const { return form->findChild<app::FocusRing*>(); }
   // Tab pressed as a user presses it, on whatever has the focus.
   void pressTab() const {
@@ -135,10 +134,7 @@ class KeyboardTest : public windowtest::WindowDriver {
   }
 
  private slots:
-  void initTestCase() {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    light_ = QApplication::palette();
-  }
+  void initTestCase() { light_ = QApplication::palette(); }
   void cleanup() {
     form.reset();
     QApplication::setStyle(QStyleFactory::create(QLatin1String(app::kLayoutStyle)));
@@ -175,7 +171,7 @@ void KeyboardTest::returnAndEnterPressAFocusedButton() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
   QFETCH(Press, press);
-  open(QLatin1String(app::kLayoutStyle), false);
+  QVERIFY(open(QLatin1String(app::kLayoutStyle), false));
   auto* target = control<QAbstractButton>(button);
   target->setFocus(Qt::TabFocusReason);
   QVERIFY(target->hasFocus());
@@ -202,7 +198,7 @@ void KeyboardTest::ringStandsOutOnEveryTabStop_data() {
 void KeyboardTest::ringStandsOutOnEveryTabStop() {
   QFETCH(QString, style);
   QFETCH(bool, dark);
-  open(style, dark);
+  QVERIFY(open(style, dark));
   QStringList problems;
   for (const auto& [page, stops] : {std::pair{0, kFirstPageStops}, {1, kSecondPageStops}}) {
     showPage(page);
@@ -247,7 +243,7 @@ void KeyboardTest::ringShowsOnlyWhileTheKeyboardIsUsed_data() {
 // style back.
 void KeyboardTest::ringShowsOnlyWhileTheKeyboardIsUsed() {
   QFETCH(Pointer, pointer);
-  open(QLatin1String(app::kLayoutStyle), false);
+  QVERIFY(open(QLatin1String(app::kLayoutStyle), false));
   QVERIFY(!ring()->isVisible());
   pressTab();
   QWidget* focused = FocusedControl(*form);

@@ -53,14 +53,7 @@ class LegibilityTest : public windowtest::WindowDriver {
   }
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-  void init() {
-    form = std::make_unique<THeaderFooterwithNavigation>();
-    control<PageStack>(QStringLiteral("TabControl1"))->setCurrentIndex(1);
-    control<PageStack>(QStringLiteral("TabControl1"))->setCurrentIndex(0);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { QVERIFY(open()); }
   void cleanup() { form.reset(); }
 
   void markersShowTheirValues_data();

@@ -21,6 +21,7 @@
 #include "app/widgets/pagestack.h"
 #include "geometry/charts.h"
 #include "tests/support/colours.h"
+#include "tests/support/window.h"
 #include "tests/support/window_controls.h"
 
 using testsupport::FindControl;
@@ -57,16 +58,13 @@ class SessionTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
   void randomSessionKeepsTheInvariants();
 };
 
 void SessionTest::randomSessionKeepsTheInvariants() {
-  auto form = std::make_unique<THeaderFooterwithNavigation>();
-  form->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  auto* pages = FindControl<PageStack>(*form, "TabControl1");
-  pages->setSlideDuration(30);
+  std::unique_ptr<THeaderFooterwithNavigation> form;
+  QVERIFY(testsupport::OpenWindow(form));
+  auto* pages = testsupport::Pages(*form);
   auto* dateEdit = FindControl<DateField>(*form, "DateEdit1");
   auto* timeEdit = FindControl<QTimeEdit>(*form, "TimeEdit1");
   auto* cities = FindControl<QComboBox>(*form, "Ortcobox");

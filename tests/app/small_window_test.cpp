@@ -18,6 +18,7 @@
 #include "app/widgets/imageview.h"
 #include "app/widgets/pagestack.h"
 #include "tests/app/windowdriver.h"
+#include "tests/support/layout.h"
 
 using testsupport::StartDate;
 using testsupport::StartTimeToTheSecond;
@@ -26,10 +27,9 @@ using widgets::PageStack;
 
 namespace {
 
-constexpr QSize kLayoutSize(395, 707);
+using testsupport::kLayoutSize;
+using testsupport::kPhoneSize;
 
-// A phone's screen is 360 logical pixels wide: the layout at 360/395.
-constexpr QSize kPhone(360, 645);
 // Wider than tall for the layout: the height sets the scale, 500/707.
 constexpr QSize kHeightLimited(420, 500);
 
@@ -86,11 +86,6 @@ class SmallWindowTest : public windowtest::WindowDriver {
   };
   std::map<QString, Laid> layout_;
 
-  PageStack* pages() const { return control<PageStack>("TabControl1"); }
-  void waitForPage(int index) {
-    QTRY_COMPARE(pages()->currentIndex(), index);
-    QTRY_VERIFY(!pages()->isSliding());
-  }
   // Every control the layout names (Qt's own inner parts, "qt_...", aside).
   QList<QWidget*> namedWidgets() const {
     QList<QWidget*> named;
@@ -114,19 +109,10 @@ class SmallWindowTest : public windowtest::WindowDriver {
     QTRY_COMPARE(form->size(), size.expandedTo(form->minimumSize()));
     QCoreApplication::processEvents();
   }
-  // What the window shows now, as the screen has it.
-  QImage shown() const {
-    QCoreApplication::processEvents();
-    return QGuiApplication::primaryScreen()->grabWindow(form->winId()).toImage();
-  }
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
   void init() {
-    form = std::make_unique<THeaderFooterwithNavigation>();
-    pages()->setSlideDuration(40);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(open());
     QCOMPARE(form->size(), kLayoutSize);
     layout_.clear();
     for (QWidget* widget : namedWidgets()) {
@@ -155,7 +141,7 @@ class SmallWindowTest : public windowtest::WindowDriver {
 void SmallWindowTest::controlsLieAtTheScaledLayout_data() {
   QTest::addColumn<QSize>("asked");
   QTest::addColumn<QSize>("got");
-  QTest::newRow("a phone's width") << kPhone << kPhone;
+  QTest::newRow("a phone's width") << kPhoneSize << kPhoneSize;
   QTest::newRow("limited by the height") << kHeightLimited << kHeightLimited;
   // The window is no smaller than half the layout, rounded up.
   QTest::newRow("below the least size") << QSize(100, 100) << QSize(198, 354);
@@ -191,7 +177,7 @@ void SmallWindowTest::clicksAndTapsLandWhereTheControlsAreDrawn_data() {
   QTest::addColumn<QSize>("window");
   QTest::addColumn<bool>("finger");
   QTest::addColumn<QString>("button");
-  for (const QSize& window : {kPhone, kHeightLimited}) {
+  for (const QSize& window : {kLayoutSize, kPhoneSize, kHeightLimited}) {
     for (const bool finger : {false, true}) {
       for (const char* button : {"BerechBtn", "btnNext"}) {
         QTest::addRow("%d×%d, %s on %s", window.width(), window.height(), finger ? "tap" : "click",
@@ -202,39 +188,47 @@ void SmallWindowTest::clicksAndTapsLandWhereTheControlsAreDrawn_data() {
   }
 }
 
-// At the scaled centre of "Berechne" a click or a tap calculates; at that of
-// "Next" it slides the second page in, which then fills the scaled page
-// area, and "Back" slides back.
+// At the (scaled) centre of "Berechne" a click or a tap calculates; at that
+// of "Next" it slides the second page in, which then fills the (scaled) page
+// area, and "Back" slides back. Nothing of a touch stays behind: a mouse
+// click afterwards is a click.
 void SmallWindowTest::clicksAndTapsLandWhereTheControlsAreDrawn() {
   QFETCH(QSize, window);
   QFETCH(bool, finger);
   QFETCH(QString, button);
   resizeTo(window);
+  const auto click = [this](const char* name) {
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, scaledCentre(name));
+  };
   const auto press = [&](const char* name) {
-    const QPoint at = scaledCentre(name);
     if (finger) {
-      tap(at);
+      tap(scaledCentre(name));
     } else {
-      QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+      click(name);
     }
   };
   press(button.toLatin1().constData());
   if (button == QLatin1String("BerechBtn")) {
     // Nothing captured since start: the read-outs of MJD 0 in Leipzig.
-    QCOMPARE(control<QLineEdit>("JDEdt")->text(), QStringLiteral("1721025,5"));
+    QCOMPARE(text("JDEdt"), QStringLiteral("1721025,5"));
+    QCOMPARE(text("SohEdt"), QStringLiteral("Sonnenhöhe: -60°"));
+    click("btnNext");
+    QVERIFY(waitForPage(1));
     return;
   }
   QVERIFY(pages()->isSliding());
-  waitForPage(1);
+  QVERIFY(waitForPage(1));
   QCOMPARE(pages()->currentWidget()->geometry(), pages()->rect());
   QVERIFY(pages()->currentWidget()->isVisible());
   press("btnBack");
-  waitForPage(0);
+  QVERIFY(waitForPage(0));
+  click("btnNext");
+  QVERIFY(waitForPage(1));
 }
 
 void SmallWindowTest::markerTooltipAtItsScaledPlace_data() {
   QTest::addColumn<QSize>("window");
-  QTest::newRow("a phone's width") << kPhone;
+  QTest::newRow("a phone's width") << kPhoneSize;
   QTest::newRow("limited by the height") << kHeightLimited;
 }
 
@@ -263,8 +257,8 @@ void SmallWindowTest::markerTooltipAtItsScaledPlace() {
 // the control's scaled place, or for a control that gives a part of itself
 // (the check box), a part within that place.
 void SmallWindowTest::screenReadersFindTheControlsWhereTheyAreDrawn() {
-  resizeTo(kPhone);
-  const double s = ScaleAt(kPhone);
+  resizeTo(kPhoneSize);
+  const double s = ScaleAt(kPhoneSize);
   const QPoint corner = form->mapToGlobal(QPoint(0, 0));
   QStringList wrong;
   int whole = 0;
@@ -292,31 +286,14 @@ void SmallWindowTest::screenReadersFindTheControlsWhereTheyAreDrawn() {
 void SmallWindowTest::chartsShowTheirPicturesAtTheNewSize() {
   // The first chart shown on the page that differs from a new view of its
   // picture; empty if none does.
-  const auto stale = [this] {
-    const QImage window = shown();
-    for (const char* name : {"Image1", "MoonImg", "Imagetb1"}) {
-      ImageView* chart = control<ImageView>(name);
-      if (!chart->isVisible()) continue;
-      ImageView fresh;
-      fresh.resize(chart->size());
-      fresh.setBitmap(chart->bitmap());
-      // Rows inside the picture: the day arc leaves a band above and below.
-      const QRect inside = chart->rect().adjusted(0, 3, 0, -3);
-      const QImage expected = fresh.grab(inside).toImage().convertToFormat(QImage::Format_RGB32);
-      const QRect there(chart->mapTo(form.get(), inside.topLeft()), inside.size());
-      if (window.copy(there).convertToFormat(QImage::Format_RGB32) != expected) {
-        return QString::fromLatin1(name);
-      }
-    }
-    return QString();
-  };
+  const auto stale = [this] { return chartUnlikeAFreshView(shown()); };
   calculate(StartDate(), StartTimeToTheSecond(), QStringLiteral("Leipzig"));
   click("Tbsonne");
   for (int page : {1, 0}) {
     pages()->setCurrentIndex(page);
     shown();
   }
-  resizeTo(kPhone);
+  resizeTo(kPhoneSize);
   for (int page : {0, 1}) {
     pages()->setCurrentIndex(page);
     QCOMPARE(stale(), QString());
@@ -385,7 +362,7 @@ void SmallWindowTest::growingBackShowsTheWindowAsBefore() {
   const QList<QImage> before = pictures();
   const auto keptBefore = kept();
 
-  resizeTo(kPhone);
+  resizeTo(kPhoneSize);
   drawCharts();  // again, now at the small size
   pictures();
   resizeTo(QSize(300, 700));

@@ -1,5 +1,6 @@
 // The main window driven by object names, as a user drives it: the start
-// state, page navigation, time capture, the city list and the read-outs.
+// state, turning the pages by button, key and swipe, time capture, pasting
+// into the fields, the city list and the read-outs.
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -8,10 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTimeEdit>
-#include <QTimeZone>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -31,7 +30,10 @@
 #include "tests/app/windowdriver.h"
 #include "tests/support/city_list.h"
 #include "tests/support/colours.h"
+#include "tests/support/layout.h"
+#include "tests/support/read_out_cases.h"
 
+using testsupport::claBrown;
 using testsupport::claDarkblue;
 using testsupport::claGoldenrod;
 using testsupport::claSilver;
@@ -45,33 +47,33 @@ using widgets::ImageView;
 using widgets::MatrixLabel;
 using widgets::PageStack;
 
+namespace {
+
+// How a user turns the pages.
+enum class Turn { Buttons, AltArrows, BackKey, Swipes };
+
+using testsupport::kStrokeLeftEnd;
+using testsupport::kStrokeRightEnd;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Turn)
+
 class TBTest : public windowtest::WindowDriver {
   Q_OBJECT
 
  private:
-  QString text(const char* edit) const { return control<QLineEdit>(edit)->text(); }
-  PageStack* pages() const { return control<PageStack>("TabControl1"); }
-  void waitForPage(int index) {
-    QTRY_COMPARE(pages()->currentIndex(), index);
-    QTRY_VERIFY(!pages()->isSliding());
-  }
   QImage bitmap(const char* image) const { return control<ImageView>(image)->bitmap(); }
 
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-  void init() {
-    form = std::make_unique<THeaderFooterwithNavigation>();
-    pages()->setSlideDuration(40);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { QVERIFY(open()); }
   void cleanup() { form.reset(); }
 
   void startState_data();
   void startState();
   void startValuesAndLook();
-  void navigationSlidesBothWaysWithoutWrapping();
-  void backKeyAndAltArrows();
+  void pagesTurnBothWaysWithoutWrapping_data();
+  void pagesTurnBothWaysWithoutWrapping();
   void captureCopiesTheEditsOnlyWhenAsked();
   void systemzeitSetsTheEditsToNow();
   void systemzeitReadsTheClockOnce_data();
@@ -142,19 +144,19 @@ void TBTest::startValuesAndLook() {
   QCOMPARE(control<QToolButton>("btnNext")->text(), QStringLiteral("Next"));
   QCOMPARE(control<QAction>("TitleAction")->text(), QStringLiteral("Caption Tab Item #1"));
 
-  QCOMPARE(form->size(), QSize(395, 707));
+  QCOMPARE(form->size(), testsupport::kLayoutSize);
   QCOMPARE(control<QWidget>("SohEdt")->geometry(), QRect(240, 320, 113, 32));
   QCOMPARE(control<QWidget>("Image1")->geometry(), QRect(24, 232, 200, 200));
   QCOMPARE(control<QWidget>("TMSFMXMatrixLabel1")->geometry(), QRect(72, 264, 280, 30));
   QCOMPARE(control<QWidget>("AusMoonageEdt")->geometry(), QRect(16, 96, 137, 32));
-  QCOMPARE(pages()->geometry(), QRect(0, 48, 395, 611));
-  QCOMPARE(control<QWidget>("btnNext")->geometry(), QRect(347, 0, 48, 48));
+  QCOMPARE(pages()->geometry(), testsupport::kPageArea);
+  QCOMPARE(control<QWidget>("btnNext")->geometry(), testsupport::kNextPlace);
 
-  QCOMPARE(control<QLineEdit>("SohEdt")->palette().color(QPalette::Text), QColor(0xA5, 0x2A, 0x2A));
-  QCOMPARE(control<QLineEdit>("MohEdt")->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x8B));
+  QCOMPARE(control<QLineEdit>("SohEdt")->palette().color(QPalette::Text), QColor(claBrown));
+  QCOMPARE(control<QLineEdit>("MohEdt")->palette().color(QPalette::Text), QColor(claDarkblue));
   QVERIFY(control<QLineEdit>("LstEdt")->font().bold());
   QCOMPARE(control<QLabel>("OrtswahlBtn")->palette().color(QPalette::WindowText),
-           QColor(0x00, 0x00, 0x8B));
+           QColor(claDarkblue));
 
   // Nothing is computed before "Berechne".
   QCOMPARE(form->state().JD, 0.0);
@@ -164,46 +166,75 @@ void TBTest::startValuesAndLook() {
   QVERIFY(form->pristineDayArc().isNull());
 }
 
-void TBTest::navigationSlidesBothWaysWithoutWrapping() {
+void TBTest::pagesTurnBothWaysWithoutWrapping_data() {
+  QTest::addColumn<Turn>("how");
+  QTest::newRow("the page buttons") << Turn::Buttons;
+  QTest::newRow("Alt+Left and Alt+Right") << Turn::AltArrows;
+  QTest::newRow("the Back key and Alt+Right") << Turn::BackKey;
+  QTest::newRow("swipes across the page") << Turn::Swipes;
+}
+
+// Each way of turning the pages runs the page actions: the next page slides
+// in from the right and the previous one from the left, both buttons off
+// while it slides; on the first page there is no page before it, on the
+// second none after it, and nothing wraps around. The title stays
+// "Zenitrion" while the title action follows the page.
+void TBTest::pagesTurnBothWaysWithoutWrapping() {
+  QFETCH(Turn, how);
   auto* back = control<QToolButton>("btnBack");
   auto* next = control<QToolButton>("btnNext");
-  back->click();  // disabled on the first page: nothing happens
-  QCOMPARE(pages()->currentIndex(), 0);
-  QVERIFY(!pages()->isSliding());
+  QSignalSpy nextRuns(control<QAction>("NextTabAction1"), &QAction::triggered);
+  QSignalSpy backRuns(control<QAction>("PreviousTabAction1"), &QAction::triggered);
+  const auto turn = [&](bool forward) {
+    switch (how) {
+      case Turn::Buttons: (forward ? next : back)->click(); break;
+      case Turn::AltArrows:
+        QTest::keyClick(form.get(), forward ? Qt::Key_Right : Qt::Key_Left, Qt::AltModifier);
+        break;
+      case Turn::BackKey:
+        if (forward) {
+          QTest::keyClick(form.get(), Qt::Key_Right, Qt::AltModifier);
+        } else {
+          QTest::keyClick(form.get(), Qt::Key_Back);
+        }
+        break;
+      case Turn::Swipes:
+        swipe(forward ? kStrokeRightEnd : kStrokeLeftEnd,
+              forward ? kStrokeLeftEnd : kStrokeRightEnd);
+        break;
+    }
+  };
 
-  next->click();
+  turn(false);  // on the first page: no page before it
+  QVERIFY(!pages()->isSliding());
+  QCOMPARE(pages()->currentIndex(), 0);
+  QCOMPARE(backRuns.count(), 0);
+
+  turn(true);
+  QCOMPARE(nextRuns.count(), 1);
   QVERIFY(pages()->isSliding());
+  QVERIFY(pages()->widget(1)->x() > 0);  // the second page comes in from the right
   QVERIFY(!next->isEnabled());
   QVERIFY(!back->isEnabled());
-  waitForPage(1);
+  QVERIFY(waitForPage(1));
   QVERIFY(back->isEnabled());
   QVERIFY(!next->isEnabled());
   QCOMPARE(control<QLabel>("ToolBarLabel")->text(), QStringLiteral("Zenitrion"));
   QCOMPARE(control<QAction>("TitleAction")->text(), QStringLiteral("Caption Tab Item #2"));
 
-  next->click();  // no wrap-around
+  turn(true);  // no page after the second
   QVERIFY(!pages()->isSliding());
+  QCOMPARE(nextRuns.count(), 1);
   QCOMPARE(pages()->currentIndex(), 1);
 
-  back->click();
-  waitForPage(0);
+  turn(false);
+  QCOMPARE(backRuns.count(), 1);
+  QVERIFY(pages()->isSliding());
+  QVERIFY(pages()->widget(0)->x() < 0);  // the first page comes in from the left
+  QVERIFY(waitForPage(0));
   QVERIFY(!back->isEnabled());
   QVERIFY(next->isEnabled());
   QCOMPARE(control<QAction>("TitleAction")->text(), QStringLiteral("Caption Tab Item #1"));
-}
-
-void TBTest::backKeyAndAltArrows() {
-  QTest::keyClick(form.get(), Qt::Key_Back);  // on the first page: nothing
-  QCOMPARE(pages()->currentIndex(), 0);
-  QVERIFY(!pages()->isSliding());
-  QTest::keyClick(form.get(), Qt::Key_Right, Qt::AltModifier);
-  waitForPage(1);
-  QTest::keyClick(form.get(), Qt::Key_Back);
-  waitForPage(0);
-  QTest::keyClick(form.get(), Qt::Key_Right, Qt::AltModifier);
-  waitForPage(1);
-  QTest::keyClick(form.get(), Qt::Key_Left, Qt::AltModifier);
-  waitForPage(0);
 }
 
 void TBTest::captureCopiesTheEditsOnlyWhenAsked() {
@@ -365,46 +396,33 @@ void TBTest::everyCityAndTheEmptyItem() {
 }
 
 void TBTest::readOuts_data() {
-  QTest::addColumn<QDateTime>("moment");  // invalid: no capture since start
+  QTest::addColumn<bool>("captured");  // false: no "Zeitübernahme" since start
+  QTest::addColumn<QDate>("date");
+  QTest::addColumn<QTime>("time");
   QTest::addColumn<bool>("winterTime");
   QTest::addColumn<QStringList>("expected");  // JD, LST, LED, sun, moon, date, time, moon age
-  const QDateTime start(StartDate(), StartTime());
-  QTest::newRow("start values, MEZ")
-      << start << true
-      << QStringList{"2458244,37699",  "LST: 11:47",      "Sternzeit : 11:47", "Sonnenhöhe: -11°",
-                     "Mondhöhe: -32°", "Datum: 5.5.2018", "Zeit: 21:2:52",     "Mondalter: 20"};
-  QTest::newRow("start values, summer time")
-      << start << false
-      << QStringList{"2458244,37699",  "LST: 10:47",      "Sternzeit : 10:47", "Sonnenhöhe: -4°",
-                     "Mondhöhe: -41°", "Datum: 5.5.2018", "Zeit: 21:2:52",     "Mondalter: 20"};
-  QTest::newRow("no capture since start")
-      << QDateTime() << true
-      << QStringList{"1721025,5",      "LST: 4:13",    "Sternzeit : 4:13", "Sonnenhöhe: -60°",
-                     "Mondhöhe: -50°", "Datum: 0.0.0", "Zeit: 0:0:0",      "Mondalter: 3"};
-  QTest::newRow("noon, summer time")
-      << QDateTime(StartDate(), QTime(12, 0)) << false
-      << QStringList{"2458244",        "LST: 1:42",       "Sternzeit : 1:42", "Sonnenhöhe: 53°",
-                     "Mondhöhe: -21°", "Datum: 5.5.2018", "Zeit: 12:0:0",     "Mondalter: 20"};
-  // The first day the date field offers, read as a Julian-calendar date by
-  // the calendar routine: JD 1721423.5. 0:00 MEZ is 23:00 UT of the day
-  // before; Meeus' low-precision formulas give for that moment in Leipzig
-  // LST 6.37 h, the sun at -62.0° (near its lower culmination) and the moon
-  // at 42.6°, 17.05 days after a mean new moon.
-  QTest::newRow("first day of the year 1, MEZ")
-      << QDateTime(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc()) << true
-      << QStringList{"1721423,5",     "LST: 6:22",    "Sternzeit : 6:22", "Sonnenhöhe: -62°",
-                     "Mondhöhe: 42°", "Datum: 1.1.1", "Zeit: 0:0:0",      "Mondalter: 17"};
-  QTest::newRow("corrected time below 0 h")
-      << QDateTime(QDate(2018, 5, 6), QTime(10, 10)) << false
-      << QStringList{"2458244,92361", "LST: 23:56", "Sternzeit : 23:56"};
+  for (const testsupport::ReadOutCase& c : testsupport::kReadOutCases) {
+    const observation::Moment& m = c.when;
+    QStringList expected;
+    for (const std::string* text :
+         {&c.expected.jd, &c.expected.lst, &c.expected.matrixLabel, &c.expected.sunAltitude,
+          &c.expected.moonAltitude, &c.expected.date, &c.expected.time, &c.expected.moonAge}) {
+      expected << QString::fromStdString(*text);
+    }
+    QTest::newRow(c.why) << c.captured << QDate(m.year, m.month, m.day)
+                         << QTime(m.hour, m.minute, m.second, m.millisecond) << c.winterTime
+                         << expected;
+  }
 }
 
 void TBTest::readOuts() {
-  QFETCH(QDateTime, moment);
+  QFETCH(bool, captured);
+  QFETCH(QDate, date);
+  QFETCH(QTime, time);
   QFETCH(bool, winterTime);
   QFETCH(QStringList, expected);
-  if (moment.isValid()) {
-    capture(moment.date(), moment.time());
+  if (captured) {
+    capture(date, time);
   }
   testsupport::SetWinterTime(*form, winterTime);
   click("BerechBtn");
@@ -412,11 +430,13 @@ void TBTest::readOuts() {
       text("JDEdt"),      text("LstEdt"),    control<MatrixLabel>("TMSFMXMatrixLabel1")->text(),
       text("SohEdt"),     text("MohEdt"),    text("AusdatEdt"),
       text("AuszeitEdt"), text("MoonageEdt")};
-  QCOMPARE(got.mid(0, expected.size()), expected);
-  if (expected.size() == got.size()) {
-    QCOMPARE(text("AushoeheEdt"), text("SohEdt"));
-    QCOMPARE(text("AusMoonageEdt"), text("MoonageEdt"));
+  // An empty expectation means the case does not pin that text down.
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    if (!expected[i].isEmpty()) QCOMPARE(got[i], expected[i]);
   }
+  // The summary repeats the sun's altitude and the moon's age.
+  QCOMPARE(text("AushoeheEdt"), text("SohEdt"));
+  QCOMPARE(text("AusMoonageEdt"), text("MoonageEdt"));
 }
 
 void TBTest::twoCalculationsGiveTheSameTexts() {
@@ -566,27 +586,6 @@ void TBTest::dayArcPlotsTheCapturedDay() {
 // for new and repeated calculations, day arcs and restored charts, and each
 // chart shows what a new view of its picture shows.
 void TBTest::clicksShowWhatAFullRepaintShows() {
-  const auto shown = [this] {
-    QCoreApplication::processEvents();
-    return QGuiApplication::primaryScreen()->grabWindow(form->winId()).toImage();
-  };
-  const auto chartsAsNew = [this](const QImage& window) {
-    for (const char* name : {"Image1", "MoonImg", "Imagetb1"}) {
-      ImageView* chart = control<ImageView>(name);
-      if (!chart->isVisible()) continue;
-      ImageView fresh;
-      fresh.resize(chart->size());
-      fresh.setBitmap(chart->bitmap());
-      // Rows inside the picture: the day arc leaves a band above and below.
-      const QRect inside = chart->rect().adjusted(0, 3, 0, -3);
-      const QImage expected = fresh.grab(inside).toImage().convertToFormat(QImage::Format_RGB32);
-      const QImage got =
-          window.copy(QRect(chart->mapTo(form.get(), inside.topLeft()), inside.size()))
-              .convertToFormat(QImage::Format_RGB32);
-      if (got != expected) return QString::fromLatin1(name);
-    }
-    return QString();
-  };
   const struct {
     int page;
     QDate date;
@@ -608,13 +607,13 @@ void TBTest::clicksShowWhatAFullRepaintShows() {
   for (const auto& step : steps) {
     pages()->setCurrentIndex(step.page);
     capture(step.date, step.time);
-    control<QComboBox>("Ortcobox")->setCurrentIndex(step.city);
+    testsupport::ChooseCity(*form, step.city);
     shown();
     click(step.button);
     const QImage afterClick = shown();
     form->repaint();
     QVERIFY2(shown() == afterClick, step.button);
-    const QString stale = chartsAsNew(afterClick);
+    const QString stale = chartUnlikeAFreshView(afterClick);
     QVERIFY2(stale.isEmpty(), qPrintable(stale + QStringLiteral(" after ") + step.button));
   }
 }

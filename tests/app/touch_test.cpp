@@ -1,6 +1,8 @@
-// The main window on a touchscreen: a sideways swipe across the pages turns
-// them as "Next" and "Back" do, a tap works as a click, and the date and
-// time fields ask an on-screen keyboard for digits.
+// The main window on a touchscreen: what is no swipe, a swipe while the pages
+// slide or across "Berechne", and the date and time fields asking an
+// on-screen keyboard for digits. That a swipe turns the pages as the buttons
+// do is tb_test's (pagesTurnBothWaysWithoutWrapping), that a tap works as a
+// click small_window_test's (clicksAndTapsLandWhereTheControlsAreDrawn).
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -16,87 +18,34 @@
 #include "app/widgets/datefield.h"
 #include "app/widgets/pagestack.h"
 #include "tests/app/windowdriver.h"
+#include "tests/support/layout.h"
 
 using widgets::DateField;
 using widgets::PageStack;
 
 namespace {
 
-// Sideways across the middle of the first page's sky dial, clear of every
-// control that acts when pressed, window pixels.
-constexpr QPoint kRightSide(210, 400);
-constexpr QPoint kLeftSide(40, 400);
+// A stroke sideways across the page, clear of every control that acts when
+// pressed.
+constexpr QPoint kRightSide = testsupport::kStrokeRightEnd;
+constexpr QPoint kLeftSide = testsupport::kStrokeLeftEnd;
 
 }  // namespace
 
 class TouchTest : public windowtest::WindowDriver {
   Q_OBJECT
 
- private:
-  PageStack* pages() const { return control<PageStack>("TabControl1"); }
-  void waitForPage(int index) {
-    QTRY_COMPARE(pages()->currentIndex(), index);
-    QTRY_VERIFY(!pages()->isSliding());
-  }
-
  private slots:
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-  void init() {
-    form = std::make_unique<THeaderFooterwithNavigation>();
-    pages()->setSlideDuration(40);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-  }
+  void init() { QVERIFY(open()); }
   void cleanup() { form.reset(); }
 
-  void swipesTurnThePagesAsTheButtonsDo();
   void swipeDuringASlideDoesNothing();
   void notASwipe_data();
   void notASwipe();
-  void tapsWorkAsClicks_data();
-  void tapsWorkAsClicks();
   void swipeAcrossBerechneDoesNotCalculate();
   void dateAndTimeFieldsAskForDigits_data();
   void dateAndTimeFieldsAskForDigits();
 };
-
-// A swipe runs the page action, which slides as its button does and leaves
-// the actions' states as the button leaves them; a disabled action does
-// nothing, so the pages do not wrap around.
-void TouchTest::swipesTurnThePagesAsTheButtonsDo() {
-  auto* back = control<QToolButton>("btnBack");
-  auto* next = control<QToolButton>("btnNext");
-  QSignalSpy nextRuns(control<QAction>("NextTabAction1"), &QAction::triggered);
-  QSignalSpy backRuns(control<QAction>("PreviousTabAction1"), &QAction::triggered);
-
-  swipe(kLeftSide, kRightSide);  // to the right on the first page: no page before it
-  QVERIFY(!pages()->isSliding());
-  QCOMPARE(backRuns.count(), 0);
-
-  swipe(kRightSide, kLeftSide);
-  QCOMPARE(nextRuns.count(), 1);
-  QVERIFY(pages()->isSliding());
-  QVERIFY(pages()->widget(1)->x() > 0);  // the second page comes in from the right
-  QVERIFY(!next->isEnabled());
-  QVERIFY(!back->isEnabled());
-  waitForPage(1);
-  QVERIFY(back->isEnabled());
-  QVERIFY(!next->isEnabled());
-  QCOMPARE(control<QAction>("TitleAction")->text(), QStringLiteral("Caption Tab Item #2"));
-
-  swipe(kRightSide, kLeftSide);  // no page after the second
-  QVERIFY(!pages()->isSliding());
-  QCOMPARE(nextRuns.count(), 1);
-  QCOMPARE(pages()->currentIndex(), 1);
-
-  swipe(kLeftSide, kRightSide);
-  QCOMPARE(backRuns.count(), 1);
-  QVERIFY(pages()->isSliding());
-  QVERIFY(pages()->widget(0)->x() < 0);  // the first page comes in from the left
-  waitForPage(0);
-  QVERIFY(!back->isEnabled());
-  QVERIFY(next->isEnabled());
-}
 
 void TouchTest::swipeDuringASlideDoesNothing() {
   pages()->setSlideDuration(500);  // long enough for two more swipes
@@ -158,34 +107,6 @@ void TouchTest::notASwipe() {
   QCOMPARE(date->hasFocus(), editDate);
 }
 
-void TouchTest::tapsWorkAsClicks_data() {
-  QTest::addColumn<QString>("button");     // tapped
-  QTest::addColumn<QString>("thenClick");  // clicked with the mouse afterwards
-  QTest::addColumn<int>("pageAfter");      // the page that click leads to
-  QTest::newRow("Berechne") << "BerechBtn"
-                            << "btnNext" << 1;
-  QTest::newRow("Next") << "btnNext"
-                        << "btnBack" << 0;
-}
-
-void TouchTest::tapsWorkAsClicks() {
-  QFETCH(QString, button);
-  QFETCH(QString, thenClick);
-  QFETCH(int, pageAfter);
-  tap(centreOf(button.toLatin1().constData()));
-  if (button == QLatin1String("BerechBtn")) {
-    // Nothing captured since start: the read-outs of MJD 0 in Leipzig.
-    QCOMPARE(control<QLineEdit>("JDEdt")->text(), QStringLiteral("1721025,5"));
-    QCOMPARE(control<QLineEdit>("SohEdt")->text(), QStringLiteral("Sonnenhöhe: -60°"));
-  } else {
-    waitForPage(1);
-  }
-  // Nothing of the touch stays behind: the next mouse click is a click.
-  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-                    centreOf(thenClick.toLatin1().constData()));
-  waitForPage(pageAfter);
-}
-
 // A swipe that starts and ends on "Berechne" turns the page and calculates
 // nothing; the button is let go, and the next tap on it calculates.
 void TouchTest::swipeAcrossBerechneDoesNotCalculate() {
@@ -193,7 +114,7 @@ void TouchTest::swipeAcrossBerechneDoesNotCalculate() {
   QSignalSpy clicks(computeButton, &QAbstractButton::clicked);
   const QPoint centre = centreOf("BerechBtn");
   swipe(centre + QPoint(40, 0), centre - QPoint(40, 0));
-  waitForPage(1);
+  QVERIFY(waitForPage(1));
   QCOMPARE(clicks.count(), 0);
   QVERIFY(!computeButton->isDown());
   QCOMPARE(control<QLineEdit>("JDEdt")->text(), QStringLiteral("Juldat"));

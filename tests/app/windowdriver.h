@@ -1,29 +1,46 @@
-// The main window driven by its controls' object names, as a user drives it:
-// the base of the window tests. A test makes the window (`form`) and then
-// finds controls, clicks buttons, touches the screen, captures a moment and
-// calculates through these helpers, which use those of
-// tests/support/window_controls.h, so that every window test, benchmark and
-// tool drives the window alike.
+// The base of the window tests: a Qt Test class that opens the main window
+// (`form`) for each test case and drives it by its controls' object names,
+// as a user drives it. Every helper here is one of tests/support's, so that
+// every window test, tool and benchmark handles the window alike; a new
+// window test needs only
+//
+//   class ExampleTest : public windowtest::WindowDriver {
+//     Q_OBJECT
+//    private slots:
+//     void init() { QVERIFY(open()); }
+//     void cleanup() { form.reset(); }
+//     void berechneShowsTheJulianDate() { ... }
+//   };
+//   QTEST_MAIN(ExampleTest)
+//   #include "example_test.moc"
 #pragma once
 
 #include <QDate>
+#include <QImage>
+#include <QLineEdit>
 #include <QObject>
 #include <QPoint>
-#include <QPointingDevice>
 #include <QString>
-#include <QTest>
 #include <QTime>
 #include <memory>
 
 #include "app/TB.h"
+#include "app/widgets/pagestack.h"
+#include "tests/support/window.h"
 #include "tests/support/window_controls.h"
 
 namespace windowtest {
 
 class WindowDriver : public QObject {
  protected:
-  // The window under test; each test case makes its own.
+  // The window under test; each test case opens its own.
   std::unique_ptr<THeaderFooterwithNavigation> form;
+
+  // Opens the window as a user meets it (testsupport::OpenWindow); false if
+  // it never shows.
+  [[nodiscard]] bool open(int slideMilliseconds = testsupport::kTestSlideMilliseconds) {
+    return testsupport::OpenWindow(form, slideMilliseconds);
+  }
 
   // The control of that object name; a missing one ends the test run, as
   // every name here is fixed by the layout.
@@ -35,36 +52,30 @@ class WindowDriver : public QObject {
   T* control(const char* name) const {
     return testsupport::FindControl<T>(*form, name);
   }
+  // The text of a line edit, a read-out.
+  QString text(const char* edit) const { return control<QLineEdit>(edit)->text(); }
 
   void click(const char* button) const { testsupport::ClickButton(*form, button); }
+
+  // The page stack, and waiting for a page to show with no slide running.
+  widgets::PageStack* pages() const { return testsupport::Pages(*form); }
+  [[nodiscard]] bool waitForPage(int index) const { return testsupport::WaitForPage(*form, index); }
+
+  // What the window shows on the screen now, and the first chart there that
+  // differs from a fresh view of its picture (empty if none).
+  QImage shown() const { return testsupport::ShownOnScreen(*form); }
+  QString chartUnlikeAFreshView(const QImage& window) const {
+    return testsupport::ChartUnlikeAFreshView(*form, window);
+  }
 
   // Where a control's centre lies in the window, pixels.
   QPoint centreOf(const char* name) const {
     const QWidget* widget = control<QWidget>(name);
     return widget->mapTo(form.get(), widget->rect().center());
   }
-
-  // One finger on a touchscreen, at points of the window: a tap, and a swipe
-  // from one point to another through a few points on the way. Qt delivers
-  // the touches as it delivers a screen's, and makes mouse events of those
-  // that no control takes.
-  static QPointingDevice* touchScreen() {
-    static QPointingDevice* const device =
-        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
-    return device;
-  }
-  void tap(QPoint at) const {
-    QTest::touchEvent(form.get(), touchScreen()).press(0, at);
-    QTest::touchEvent(form.get(), touchScreen()).release(0, at);
-  }
-  void swipe(QPoint from, QPoint to) const {
-    constexpr int kSteps = 4;
-    QTest::touchEvent(form.get(), touchScreen()).press(0, from);
-    for (int step = 1; step < kSteps; ++step) {
-      QTest::touchEvent(form.get(), touchScreen()).move(0, from + (to - from) * step / kSteps);
-    }
-    QTest::touchEvent(form.get(), touchScreen()).release(0, to);
-  }
+  // A finger on the touchscreen, at points of the window.
+  void tap(QPoint at) const { testsupport::Tap(*form, at); }
+  void swipe(QPoint from, QPoint to) const { testsupport::Swipe(*form, from, to); }
 
   // Sets the date and time fields and presses "Zeitübernahme".
   void capture(QDate date, QTime time) const { testsupport::CaptureMoment(*form, date, time); }

@@ -1,13 +1,10 @@
 // Test runner for code that paints text: QPainter needs a QGuiApplication
-// for its fonts. Runs headless unless a platform is chosen.
+// for its fonts. ctest runs it on the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
   QGuiApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -3,20 +3,18 @@ server: where a point of a chart's picture shows on the screen, and whether a
 marker of the expected colour lies there. The pictures' geometry comes from
 the build (geometry/charts.h written out as JSON), given to load().
 """
-import json
 import math
 
 # The charts' geometry as the build writes it from geometry/charts.h (picture
-# sizes, centres, radii, angle units and the day arc's columns), read by load().
+# sizes, centres, radii, angle units and the day arc's columns), given to
+# load().
 DIAL = MOON_RING = GRID = None
 SKY_DIAL = RING = DAY_ARC = None
 
 
-def load(path):
-    """Reads the chart geometry that the build wrote to path."""
+def load(geometry):
+    """Takes the chart geometry from the facts the build wrote."""
     global DIAL, MOON_RING, GRID, SKY_DIAL, RING, DAY_ARC
-    with open(path) as f:
-        geometry = json.load(f)
     DIAL, MOON_RING, GRID = geometry["sky_dial"], geometry["moon_ring"], geometry["day_arc"]
     # The charts: what the report calls them, their accessible names, picture sizes.
     SKY_DIAL = ("sky dial", "Himmelsscheibe mit Sonne und Mond", tuple(DIAL["size"]))

@@ -11,10 +11,11 @@ run under GNOME's dark theme reads the texts' contrast off the screenshot; a
 third makes the window as wide as a phone's screen and drives it there; a
 fourth starts the program in a headless Weston session as a Wayland client.
 
-    /usr/bin/python3 e2e_test.py build/app/zenitrion build/tests/e2e/chart_geometry.json
+    /usr/bin/python3 e2e_test.py build/app/zenitrion build/tests/e2e/e2e_facts.json
 
-The second file holds the chart geometry (geometry/charts.h), written by the
-build.
+The second file holds what the build writes from C++ (tests/e2e/e2e_facts.cpp):
+the chart geometry (geometry/charts.h), and the layout's sizes and places and
+the markers' colours the tests expect (tests/support).
 
 The harness (harness.py) holds the desktop, the program seen from outside and
 the actions and checks; this file holds what is done and what is expected.
@@ -26,8 +27,9 @@ per check and closes with "N passed, M failed"; exits non-zero on a failure.
 """
 import sys
 
+import json
+
 import charts
-from colours import claGoldenrod, claSilver, claYellow
 from harness import (
     App, checked, choose_city, click, close_window, combo_shows, described_by_tooltips,
     describes, exits_with, key_on, keys, looks_dark, main, page, press, reads, resize_window,
@@ -35,8 +37,15 @@ from harness import (
 from start_values import BEFORE_CALCULATION, CALCULATED
 
 if len(sys.argv) != 3:
-    sys.exit("usage: e2e_test.py PATH/TO/zenitrion PATH/TO/chart_geometry.json")
-charts.load(sys.argv[2])
+    sys.exit("usage: e2e_test.py PATH/TO/zenitrion PATH/TO/e2e_facts.json")
+with open(sys.argv[2]) as facts_file:
+    FACTS = json.load(facts_file)
+charts.load(FACTS)
+LAYOUT = tuple(FACTS["window"]["layout"])  # the window at rest
+PHONE = tuple(FACTS["window"]["phone"])  # a phone's screen, 360 pixels wide
+PLACES = FACTS["window"]  # where controls lie at rest, by accessible name
+claGoldenrod, claSilver, claYellow = (
+    tuple(FACTS["colours"][name]) for name in ("claGoldenrod", "claSilver", "claYellow"))
 from charts import DAY_ARC, DIAL, GRID, RING, SKY_DIAL, dial_point, markers, ring_point  # noqa: E402
 
 # Start values (5.5.2018 21:02:52, Leipzig, MEZ): right ascensions of sun and
@@ -116,18 +125,13 @@ SESSION = [
 # On a phone's screen, 360 logical pixels wide, the window shows its whole
 # layout scaled down, and the controls are where they are drawn: a real click
 # at a control's place as the accessibility bus gives it works, and the
-# markers lie where their pictures are drawn. Places in the window, from the
-# layout: the top bar is 48 high, above the page; "Berechne" at (232, 104) of
-# the first page, "Weiter" at the top bar's right end, the sky dial at
-# (24, 232) of the first page, 200 x 200.
-PHONE = (360, 645)
-PHONE_SCALE = min(PHONE[0] / 395, PHONE[1] / 707)
+# markers lie where their pictures are drawn.
+PHONE_SCALE = min(PHONE[0] / LAYOUT[0], PHONE[1] / LAYOUT[1])
 PHONE_SESSION = [
     ("made as wide as a phone's screen", [resize_window(*PHONE)], [
         window_size(PHONE), page(1),
-        shown_at("Berechne", PHONE_SCALE, (232, 48 + 104, 129, 33)),
-        shown_at("Weiter", PHONE_SCALE, (347, 0, 48, 48)),
-        shown_at("Himmelsscheibe mit Sonne und Mond", PHONE_SCALE, (24, 48 + 232, 200, 200))]),
+        *(shown_at(name, PHONE_SCALE, PLACES[name])
+          for name in ("Berechne", "Weiter", "Himmelsscheibe mit Sonne und Mond"))]),
     ("'Zeitübernahme', 'Berechne' clicked", [click("Zeitübernahme"), click("Berechne")], [
         text("Julianisches Datum", "2458244,37699"), text("Sonnenhöhe", "Sonnenhöhe: -11°"),
         markers("sun", SKY_DIAL, SUN, claGoldenrod),
@@ -135,9 +139,8 @@ PHONE_SESSION = [
     ("'Next' clicked, 'TB-Sonne' clicked", [click("Weiter"), click("TB-Sonne: Tagbogen zeichnen")], [
         page(2), describes("day arc describes its dots", "; 0 h (+1 Tag): Sonnenhöhe", DAY_ARC[1]),
         markers("moon-age marker", RING, AGE, claYellow)]),
-    ("grown back to the layout's size", [resize_window(395, 707), click("Zurück")], [
-        window_size((395, 707)), page(1),
-        shown_at("Berechne", 1.0, (232, 48 + 104, 129, 33))]),
+    ("grown back to the layout's size", [resize_window(*LAYOUT), click("Zurück")], [
+        window_size(LAYOUT), page(1), shown_at("Berechne", 1.0, PLACES["Berechne"])]),
     ("window closed", [close_window], [exits_with(0)]),
 ]
 

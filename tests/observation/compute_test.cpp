@@ -10,6 +10,7 @@
 #include "observation/compute.h"
 #include "observation/summary.h"
 #include "observation/time_capture.h"
+#include "tests/support/read_out_cases.h"
 #include "tests/support/start_moment.h"
 
 namespace {
@@ -23,18 +24,10 @@ ReadOuts Compute(Beobachtung& b, std::string_view city, bool winterTime) {
   return Compute(b, {city, winterTime, ","});
 }
 
-struct ComputeCase {
-  const char* why;
-  bool captured;
-  Moment when;
-  bool winterTime;
-  ReadOuts expected;
-};
-
-class ComputeTest : public testing::TestWithParam<ComputeCase> {};
+class ComputeTest : public testing::TestWithParam<testsupport::ReadOutCase> {};
 
 TEST_P(ComputeTest, GivesTheReadOuts) {
-  const ComputeCase& c = GetParam();
+  const testsupport::ReadOutCase& c = GetParam();
   Beobachtung b;
   if (c.captured) {
     CaptureTime(b, c.when);
@@ -57,69 +50,7 @@ TEST_P(ComputeTest, GivesTheReadOuts) {
   expectText(got.moonAge, want.moonAge);
 }
 
-const Moment kStartEdits = testsupport::kStartMoment;  // the window's start values
-
-INSTANTIATE_TEST_SUITE_P(
-    Leipzig, ComputeTest,
-    testing::Values(
-        ComputeCase{"start values, MEZ",
-                    true,
-                    kStartEdits,
-                    true,
-                    {"2458244,37699", "LST: 11:47", "Sternzeit : 11:47", "Sonnenhöhe: -11°",
-                     "Mondhöhe: -32°", "Datum: 5.5.2018", "Zeit: 21:2:52", "Mondalter: 20"}},
-        ComputeCase{"the sun on the horizon: below 0.0001 a two-digit exponent",
-                    true,
-                    {2021, 3, 4, 17, 51, 14, 0},
-                    true,
-                    {"2459278,24391", "LST: 4:31", "Sternzeit : 4:31", "Sonnenhöhe: 6,5E-05°",
-                     "Mondhöhe: -55°", "Datum: 4.3.2021", "Zeit: 17:51:14", "Mondalter: 20"}},
-        ComputeCase{"the moon a hair below the horizon",
-                    true,
-                    {2021, 3, 5, 0, 59, 1, 0},
-                    true,
-                    {"2459278,54098", "LST: 11:40", "Sternzeit : 11:40", "Sonnenhöhe: -44°",
-                     "Mondhöhe: -4,1E-05°", "Datum: 5.3.2021", "Zeit: 0:59:1", "Mondalter: 20"}},
-        ComputeCase{"start values, summer time",
-                    true,
-                    kStartEdits,
-                    false,
-                    {"2458244,37699", "LST: 10:47", "Sternzeit : 10:47", "Sonnenhöhe: -4°",
-                     "Mondhöhe: -41°", "Datum: 5.5.2018", "Zeit: 21:2:52", "Mondalter: 20"}},
-        ComputeCase{"noon, MEZ",
-                    true,
-                    {2018, 5, 5, 12, 0, 0, 0},
-                    true,
-                    {"2458244", "LST: 2:42", "Sternzeit : 2:42", "Sonnenhöhe: 55°",
-                     "Mondhöhe: -30°", "Datum: 5.5.2018", "Zeit: 12:0:0", "Mondalter: 20"}},
-        ComputeCase{"noon, summer time",
-                    true,
-                    {2018, 5, 5, 12, 0, 0, 0},
-                    false,
-                    {"2458244", "LST: 1:42", "Sternzeit : 1:42", "Sonnenhöhe: 53°",
-                     "Mondhöhe: -21°", "", "", ""}},
-        ComputeCase{"no capture since start",
-                    false,
-                    {},
-                    true,
-                    {"1721025,5", "LST: 4:13", "Sternzeit : 4:13", "Sonnenhöhe: -60°",
-                     "Mondhöhe: -50°", "Datum: 0.0.0", "Zeit: 0:0:0", "Mondalter: 3"}},
-        ComputeCase{"corrected time passes 24 h",
-                    true,
-                    {2018, 5, 6, 9, 20, 0, 0},
-                    true,
-                    {"2458244,88889", "LST: 0:06", "Sternzeit : 0:06", "", "", "", "", ""}},
-        ComputeCase{"corrected time below 0 h",
-                    true,
-                    {2018, 5, 6, 10, 10, 0, 0},
-                    false,
-                    {"2458244,92361", "LST: 23:56", "Sternzeit : 23:56", "", "", "", "", ""}},
-        ComputeCase{"single-digit summary fields",
-                    true,
-                    {2021, 3, 1, 9, 5, 3, 0},
-                    true,
-                    {"2459274,87851", "LST: 19:32", "Sternzeit : 19:32", "", "", "Datum: 1.3.2021",
-                     "Zeit: 9:5:3", ""}}));
+INSTANTIATE_TEST_SUITE_P(Leipzig, ComputeTest, testing::ValuesIn(testsupport::kReadOutCases));
 
 // Before the first capture and calculation every field is zero, as the
 // charts read the state when one of their buttons is pressed first: MJD 0
@@ -141,7 +72,7 @@ TEST(ComputeTest, StateBeforeAnyCapture) {
 
 TEST(ComputeTest, StateAfterTheStartValues) {
   Beobachtung b;
-  CaptureTime(b, kStartEdits);
+  CaptureTime(b, testsupport::kStartMoment);
   Compute(b, "Leipzig", true);
   EXPECT_NEAR(b.MJD, 58243.876990740, 1e-8);
   EXPECT_NEAR(b.RaSonne, 2.857, 1e-3);
@@ -156,7 +87,7 @@ TEST(ComputeTest, StateAfterTheStartValues) {
 
 TEST(ComputeTest, TwoRunsWithoutNewCaptureAgree) {
   Beobachtung b;
-  CaptureTime(b, kStartEdits);
+  CaptureTime(b, testsupport::kStartMoment);
   const ReadOuts first = Compute(b, "Leipzig", true);
   const ReadOuts second = Compute(b, "Leipzig", true);
   EXPECT_EQ(first.jd, second.jd);

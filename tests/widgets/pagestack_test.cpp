@@ -5,9 +5,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <memory>
 
 #include "app/widgets/pagestack.h"
+#include "tests/support/layout.h"
+#include "tests/support/touch.h"
 
 using widgets::PageStack;
 
@@ -15,10 +16,10 @@ namespace {
 
 constexpr int kPages = 3;
 constexpr int kShortSlide = 40;  // ms; long enough to be caught mid-slide
-constexpr QSize kPageArea(395, 611);
-
-// Controls on the first page for a finger to land on, placed as the window's.
-constexpr QRect kButton(232, 104, 129, 33);
+// The window's page area, and controls on the first page for a finger to
+// land on, placed as the window's, in the page.
+constexpr QSize kPageArea = testsupport::kPageArea.size();
+constexpr QRect kButton = testsupport::kBerechnePlace.translated(-testsupport::kPageArea.topLeft());
 constexpr QRect kField(24, 120, 121, 32);
 
 }  // namespace
@@ -62,9 +63,6 @@ class PageStackTest : public QObject {
   }
 
   PageStack* stack_ = nullptr;
-  // Made by Qt Test for this test and freed with it, which unregisters it.
-  std::unique_ptr<QPointingDevice> touchScreenDevice_{QTest::createTouchDevice()};
-  QPointingDevice* touchScreen_ = touchScreenDevice_.get();
 };
 
 void PageStackTest::init() {
@@ -196,11 +194,7 @@ void PageStackTest::deletingDuringSlideIsSafe() {
   QTest::qWait(3 * kShortSlide);  // the animation must not touch the dead pages
 }
 
-void PageStackTest::swipe(QPoint from, QPoint to) const {
-  QTest::touchEvent(stack_, touchScreen_).press(0, from);
-  QTest::touchEvent(stack_, touchScreen_).move(0, (from + to) / 2);
-  QTest::touchEvent(stack_, touchScreen_).release(0, to);
-}
+void PageStackTest::swipe(QPoint from, QPoint to) const { testsupport::Swipe(*stack_, from, to); }
 
 void PageStackTest::swipeAsksForAPage_data() {
   QTest::addColumn<QPoint>("from");
@@ -299,11 +293,13 @@ void PageStackTest::secondFingerIsNoSwipe() {
   QSignalSpy previous(stack_, &PageStack::swipedToPrevious);
   const QPoint first(300, 300);
   const QPoint second(300, 400);
-  QTest::touchEvent(stack_, touchScreen_).press(0, first);
-  QTest::touchEvent(stack_, touchScreen_).stationary(0).press(1, second);
-  QTest::touchEvent(stack_, touchScreen_).move(0, first - QPoint(200, 0)).stationary(1);
-  QTest::touchEvent(stack_, touchScreen_).release(1, second).stationary(0);
-  QTest::touchEvent(stack_, touchScreen_).release(0, first - QPoint(200, 0));
+  QTest::touchEvent(stack_, testsupport::TouchScreen()).press(0, first);
+  QTest::touchEvent(stack_, testsupport::TouchScreen()).stationary(0).press(1, second);
+  QTest::touchEvent(stack_, testsupport::TouchScreen())
+      .move(0, first - QPoint(200, 0))
+      .stationary(1);
+  QTest::touchEvent(stack_, testsupport::TouchScreen()).release(1, second).stationary(0);
+  QTest::touchEvent(stack_, testsupport::TouchScreen()).release(0, first - QPoint(200, 0));
   QCOMPARE(asked(next, previous).count, 0);
 }
 

@@ -1,28 +1,26 @@
 // Writes a fingerprint of what the main window shows for a fixed stream of
 // inputs, one line per fact, so that two builds can be compared line by line:
 //   zenitrion_fingerprint [moments]        (default 300; run it offscreen)
-// For each moment of a seeded stream (every year from 1 to 9999, every city
-// and the empty item, with and without "MEZ", some moments chosen by hand:
-// the start moment, the calendar reform, the ends of the date range) it sets
-// the date and time fields, presses "Zeitübernahme", "Berechne" and
-// "TB-Sonne", now and then a "KS neu", and writes every read-out's text, the
-// LED label's, every number of the observation state as the bits of its
-// double, the words of every chart marker (what its tooltip and a screen
-// reader give) and a SHA-256 of each chart's pixels; every 25th moment also
-// of both pages as the window shows them, in the light and the dark scheme.
+// For each moment of a seeded stream (moments chosen by hand: the start
+// moment, the calendar reform, the ends of the date range, J2000.0; then
+// dates drawn at random from the years 1 to 9999, with any city or the empty
+// item, with and without "MEZ") it sets the date and time fields, presses
+// "Zeitübernahme", "Berechne" and "TB-Sonne", now and then a "KS neu", and
+// writes every read-out's text, the LED label's, every number of the
+// observation state as the bits of its double, the words of every chart
+// marker (what its tooltip and a screen reader give) and a SHA-256 of each
+// chart's pixels; every 25th moment also of both pages as the window shows
+// them in the light scheme, and at the end both pages in the dark scheme.
 // scripts/check_arm64.sh compares the arm64 build's lines, run under
 // qemu-aarch64, with the build machine's: any difference in a digit, a bit
 // or a pixel shows as a line that differs.
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
-#include <QStackedWidget>
 #include <QTextStream>
 #include <QTime>
 #include <QTimeEdit>
@@ -33,12 +31,10 @@
 
 #include "app/TB.h"
 #include "app/startup.h"
-#include "app/widgets/analogclock.h"
 #include "app/widgets/datefield.h"
 #include "app/widgets/imageview.h"
 #include "app/widgets/matrixlabel.h"
-#include "app/windowlook.h"
-#include "tests/support/dark_palette.h"
+#include "tests/support/window.h"
 #include "tests/support/window_controls.h"
 
 namespace {
@@ -59,22 +55,6 @@ struct Moment {
   QTime time;
   int city = 0;  // place in the city list; the last item is the empty one
   bool winterTime = true;
-};
-
-// The window's controls by their object names.
-class Window {
- public:
-  explicit Window(THeaderFooterwithNavigation& form) : form_(form) {}
-
-  template <class T>
-  T* control(const char* name) const {
-    return testsupport::FindControl<T>(form_, name);
-  }
-  void click(const char* button) const { testsupport::ClickButton(form_, button); }
-  THeaderFooterwithNavigation& form() const { return form_; }
-
- private:
-  THeaderFooterwithNavigation& form_;
 };
 
 QString Sha256(const QImage& picture) {
@@ -128,43 +108,42 @@ void WriteState(QTextStream& out, const observation::Beobachtung& b) {
 }
 
 // Both pages as the window shows them, the clock stopped at the captured time.
-void WritePages(QTextStream& out, const Window& window, const QString& scheme) {
-  const observation::Beobachtung& b = window.form().state();
-  auto* clock = window.control<widgets::AnalogClock>("TMSFMXClock1");
-  clock->setActive(false);
-  clock->setTime(QTime(b.Stunde, b.Minute, b.Sekunde));
-  auto* pages = window.control<QStackedWidget>("TabControl1");
+void WritePages(QTextStream& out, THeaderFooterwithNavigation& window, const QString& scheme) {
+  testsupport::StopClock(window);
+  auto* pages = testsupport::Pages(window);
   for (int page = 0; page < pages->count(); ++page) {
     pages->setCurrentIndex(page);
-    out << "page " << page + 1 << ' ' << scheme << ' ' << Sha256(window.form().grab().toImage())
-        << "\n";
+    out << "page " << page + 1 << ' ' << scheme << ' ' << Sha256(window.grab().toImage()) << "\n";
   }
   pages->setCurrentIndex(0);
 }
 
-void WriteMoment(QTextStream& out, const Window& window, int index, const Moment& m) {
-  testsupport::CaptureMoment(window.form(), m.date, m.time);
-  testsupport::ChooseCity(window.form(), m.city);
-  testsupport::SetWinterTime(window.form(), m.winterTime);
-  if (index % kWipeDialEvery == 0) window.click("KSneuBtn");
-  window.click("BerechBtn");
-  if (index % kWipeGridEvery == 0) window.click("Ksneu");
-  window.click("Tbsonne");
+void WriteMoment(QTextStream& out, THeaderFooterwithNavigation& window, int index,
+                 const Moment& m) {
+  using testsupport::ClickButton;
+  using testsupport::FindControl;
+  testsupport::CaptureMoment(window, m.date, m.time);
+  testsupport::ChooseCity(window, m.city);
+  testsupport::SetWinterTime(window, m.winterTime);
+  if (index % kWipeDialEvery == 0) ClickButton(window, "KSneuBtn");
+  ClickButton(window, "BerechBtn");
+  if (index % kWipeGridEvery == 0) ClickButton(window, "Ksneu");
+  ClickButton(window, "Tbsonne");
 
   out << "moment " << index << ' ' << m.date.toString(Qt::ISODate) << ' '
       << m.time.toString(QStringLiteral("HH:mm:ss.zzz")) << " city " << m.city << " MEZ "
       << int(m.winterTime) << "\n";
   for (const char* name : {"JDEdt", "LstEdt", "SohEdt", "MohEdt", "MoonageEdt", "AusdatEdt",
                            "AuszeitEdt", "AushoeheEdt", "AusMoonageEdt"}) {
-    out << name << ' ' << window.control<QLineEdit>(name)->text() << "\n";
+    out << name << ' ' << FindControl<QLineEdit>(window, name)->text() << "\n";
   }
-  out << "OrtswahlBtn " << window.control<QWidget>("OrtswahlBtn")->property("text").toString()
+  out << "OrtswahlBtn " << FindControl<QWidget>(window, "OrtswahlBtn")->property("text").toString()
       << "\n";
-  out << "TMSFMXMatrixLabel1 " << window.control<widgets::MatrixLabel>("TMSFMXMatrixLabel1")->text()
-      << "\n";
-  WriteState(out, window.form().state());
-  for (const char* name : {"Image1", "MoonImg", "Imagetb1"}) {
-    const auto* chart = window.control<widgets::ImageView>(name);
+  out << "TMSFMXMatrixLabel1 "
+      << FindControl<widgets::MatrixLabel>(window, "TMSFMXMatrixLabel1")->text() << "\n";
+  WriteState(out, window.state());
+  for (const char* name : testsupport::kCharts) {
+    const auto* chart = FindControl<widgets::ImageView>(window, name);
     out << name << ' ' << Sha256(chart->bitmap()) << "\n"
         << name << " words " << QString(chart->description()).replace(QLatin1Char('\n'), " | ")
         << "\n";
@@ -177,18 +156,15 @@ int main(int argc, char* argv[]) {
   const int moments = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : kDefaultMoments;
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   return app::RunProgram(argc, argv, [moments](QWidget& shown) {
-    const Window window(static_cast<THeaderFooterwithNavigation&>(shown));
+    auto& window = static_cast<THeaderFooterwithNavigation&>(shown);
     QTextStream out(stdout);
     std::mt19937_64 random(kSeed);
-    const int cities = window.control<QComboBox>("Ortcobox")->count();
+    const int cities = testsupport::FindControl<QComboBox>(window, "Ortcobox")->count();
     for (int index = 0; index < moments; ++index) {
       WriteMoment(out, window, index, MomentAt(index, random, cities));
       if (index % kPictureEvery == 0) WritePages(out, window, QStringLiteral("light"));
     }
-    // The same window on a dark desktop.
-    QApplication::setPalette(testsupport::DarkDesktopPalette());
-    QApplication::processEvents();
-    window.form().findChild<app::WindowLook*>()->update();
+    testsupport::TurnDark(window);
     WritePages(out, window, QStringLiteral("dark"));
     out.flush();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });

@@ -13,17 +13,12 @@
 #include <QDir>
 #include <QLocale>
 #include <QTextStream>
-#include <QTime>
 #include <QTimer>
 
 #include "app/TB.h"
 #include "app/startup.h"
-#include "app/widgets/analogclock.h"
-#include "app/windowlook.h"
-#include "tests/support/dark_palette.h"
+#include "tests/support/window.h"
 #include "tests/support/window_controls.h"
-
-using widgets::AnalogClock;
 
 namespace {
 
@@ -37,14 +32,6 @@ bool Save(QWidget& window, const QDir& folder, const QString& name) {
   return true;
 }
 
-// Stops the clock on the second page at the captured time of day.
-void FreezeClock(THeaderFooterwithNavigation& window) {
-  const observation::Beobachtung& b = window.state();
-  auto* clock = testsupport::FindControl<AnalogClock>(window, "TMSFMXClock1");
-  clock->setActive(false);
-  clock->setTime(QTime(b.Stunde, b.Minute, b.Sekunde));
-}
-
 // Both pages: the first after a calculation, the second after "TB-Sonne".
 bool SavePages(THeaderFooterwithNavigation& window, const QDir& folder, const QString& suffix) {
   using testsupport::ClickButton;
@@ -52,7 +39,7 @@ bool SavePages(THeaderFooterwithNavigation& window, const QDir& folder, const QS
   ClickButton(window, "KSneuBtn");    // a fresh dial for each picture
   ClickButton(window, "SystimeBtn");  // "Zeitübernahme"
   ClickButton(window, "BerechBtn");   // "Berechne"
-  FreezeClock(window);
+  testsupport::StopClock(window);
   bool saved = Save(window, folder, QStringLiteral("page1%1.png").arg(suffix));
   testsupport::ShowPage(window, 1);
   ClickButton(window, "Ksneu");    // a fresh grid for each picture
@@ -69,11 +56,7 @@ int main(int argc, char* argv[]) {
   const int exitCode = app::RunProgram(argc, argv, [&](QWidget& shown) {
     auto& window = static_cast<THeaderFooterwithNavigation&>(shown);
     saved = SavePages(window, folder, QString());
-    // The desktop turns dark: the new palette reaches every control, and the
-    // window takes its dark look at once rather than when the event loop runs.
-    QApplication::setPalette(testsupport::DarkDesktopPalette());
-    QApplication::processEvents();
-    window.findChild<app::WindowLook*>()->update();
+    testsupport::TurnDark(window);
     saved = SavePages(window, folder, QStringLiteral("-dark")) && saved;
     QTimer::singleShot(0, qApp, [&saved] { QCoreApplication::exit(saved ? 0 : 1); });
   });
