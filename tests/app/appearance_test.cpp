@@ -171,7 +171,7 @@ void AppearanceTest::everyTextShowsInFullAndReads_data() {
   // Dragged narrower than a phone, down to the least size the window allows
   // (an invalid size here), every text still shows in full; set at 4 to 6
   // points it is past reading at 4.5:1.
-  for (const QSize narrower : {QSize(330, 707), QSize(280, 501), QSize()}) {
+  for (const QSize narrower : {QSize(330, kLayoutSize.height()), QSize(280, 501), QSize()}) {
     QTest::addRow("Fusion, light, %d x %d", narrower.width(), narrower.height())
         << fusion << false << narrower << false;
   }

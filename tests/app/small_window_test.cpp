@@ -1,4 +1,4 @@
-// The window made smaller than its layout (395 × 707), as a phone's
+// The window made smaller than its layout, as a phone's
 // compositor or a user dragging its edge makes it: the whole layout shows
 // scaled down as one piece from the top-left corner, and every control works
 // where it is drawn, for the mouse, a finger, a tooltip and a screen reader.
@@ -30,7 +30,7 @@ namespace {
 using testsupport::kLayoutSize;
 using testsupport::kPhoneSize;
 
-// Wider than tall for the layout: the height sets the scale, 500/707.
+// Wider than tall for the layout: the height sets the scale.
 constexpr QSize kHeightLimited(420, 500);
 
 // An edge of a scaled control may lie a pixel off its exact place, from

@@ -107,6 +107,7 @@ TEST(StartupDirection, ReverseLeavesTheProgramLeftToRight) {
   };
   const auto start = [](std::vector<std::string> words) {
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(words.size());

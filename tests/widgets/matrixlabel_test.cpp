@@ -69,8 +69,8 @@ void MatrixLabelTest::paintsGlyph_data() {
   QTest::addColumn<QStringList>("dots");  // '#' lit, '.' unlit, top row first
   QTest::addColumn<QSize>("size");
 
-  // The natural size, and the window's at a phone's width (scaled by
-  // 360/395), where a dot and its gap are less than three pixels wide.
+  // The natural size, and the label's in a window at a phone's width, where a
+  // dot and its gap are less than three pixels wide.
   for (const QSize size : {QSize(280, 30), QSize(255, 27)}) {
     const QByteArray at =
         QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
