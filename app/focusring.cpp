@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -137,24 +138,45 @@ FocusRing::FocusRing(QWidget* window) : QFocusFrame(window), window_(window) {
 void FocusRing::follow() {
   QWidget* control = keyboard_ ? ControlOf(QApplication::focusWidget(), window_) : nullptr;
   if (control == widget()) return;
-  leave();
-  if (control == nullptr) return;
-  ownStyle_ = control->testAttribute(Qt::WA_SetStyle) ? control->style() : nullptr;
-  QStyle*& unfocused = unfocusedStyles_[control->style()->name()];
-  if (unfocused == nullptr) {
-    unfocused = new UnfocusedStyle(control->style()->name());
-    unfocused->setParent(this);
+  if (widget() != nullptr) {
+    setWidget(nullptr);
+    // The control the ring leaves gets its own style back once the event
+    // that moved the focus is through: it may be a control on its way out
+    // (the focus leaves it as it is destroyed), and one that is gone keeps
+    // nothing to give back.
+    QTimer::singleShot(0, this, &FocusRing::giveBackStyles);
   }
-  control->setStyle(unfocused);
+  if (control == nullptr) return;
+  drawUnfocused(control);
   setWidget(control);
   takeColours();
 }
 
-void FocusRing::leave() {
-  QWidget* control = widget();
-  setWidget(nullptr);
-  if (control != nullptr) control->setStyle(ownStyle_);
-  ownStyle_ = nullptr;
+void FocusRing::drawUnfocused(QWidget* control) {
+  const auto same = [control](const Restyled& r) { return r.control == control; };
+  if (std::find_if(restyled_.begin(), restyled_.end(), same) != restyled_.end()) return;
+  restyled_.push_back(
+      {control, control->testAttribute(Qt::WA_SetStyle) ? control->style() : nullptr});
+  const QString name = control->style()->name();
+  QStyle*& unfocused = unfocusedStyles_[name];
+  if (unfocused == nullptr) {
+    unfocused = new UnfocusedStyle(name);
+    unfocused->setParent(this);
+  }
+  control->setStyle(unfocused);
+}
+
+void FocusRing::giveBackStyles() {
+  std::vector<Restyled> kept;
+  for (Restyled& r : restyled_) {
+    if (r.control == nullptr) continue;
+    if (r.control == widget()) {
+      kept.push_back(r);
+      continue;
+    }
+    r.control->setStyle(r.own);
+  }
+  restyled_ = std::move(kept);
 }
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event) {

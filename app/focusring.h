@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <map>
+#include <vector>
 
 class QWidget;
 
@@ -43,15 +44,21 @@ class FocusRing : public QFocusFrame {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void follow();       // onto the control with the focus, or away
-  void leave();        // off its control, which gets its own style back
-  void takeColours();  // each ring pixel's colour, from the pixels it covers
+  void follow();                         // onto the control with the focus, or away
+  void drawUnfocused(QWidget* control);  // the ring alone shows its focus
+  void giveBackStyles();                 // to the controls the ring has left, still there
+  void takeColours();                    // each ring pixel's colour, from the pixels it covers
 
   QWidget* window_;
-  // The style the control under the ring had, or none when it took the
-  // application's; and the styles that draw a control unfocused, one for
-  // each style a control of the window has, by name.
-  QPointer<QStyle> ownStyle_;
+  // A control drawn unfocused, and the style it had, none when it took the
+  // application's.
+  struct Restyled {
+    QPointer<QWidget> control;
+    QPointer<QStyle> own;
+  };
+  std::vector<Restyled> restyled_;
+  // The styles that draw a control unfocused, one for each style a control
+  // of the window has, by name.
   std::map<QString, QStyle*> unfocusedStyles_;
   bool keyboard_ = false;  // the last input was a key press
   bool coloursPending_ = false;

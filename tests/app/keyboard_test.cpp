@@ -258,7 +258,7 @@ void KeyboardTest::ringShowsOnlyWhileTheKeyboardIsUsed() {
     tap(centreOf("Image1"));
   }
   QTRY_VERIFY(!ring()->isVisible());
-  QCOMPARE(focused->style(), QApplication::style());
+  QTRY_COMPARE(focused->style(), QApplication::style());
   QVERIFY(!focused->testAttribute(Qt::WA_SetStyle));
 }
 
